@@ -1,0 +1,10 @@
+#include "SystemCounters.h"
+
+namespace zeph {
+
+void SystemCounters::clear() {
+    m_full.clear();
+    m_accepted.clear();
+}
+
+} // namespace zeph
