@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs the Debian 12 packages the suite needs to build, run and test, when any is missing.
+set -eu
+PACKAGES="g++ make cmake pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+          clang-format xvfb xauth python3"
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+if [ -n "$missing" ]; then
+    echo "Εγκατάσταση πακέτων:$missing"
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi
