@@ -40,7 +40,7 @@ void RoundDigits(Decimal& d, long keep) {
         while (!d.digits.empty() && d.digits.back() == '9')
             d.digits.pop_back();
         if (d.digits.empty()) {
-            d.digits = "1";
+            d.digits.assign(1, '1');
             ++d.exponent;
         } else {
             ++d.digits.back();
@@ -60,8 +60,8 @@ Decimal ToDecimal15(double value) {
         std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 24);
     const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf)); // d.ddde±xx
     const std::size_t e = text.find('e');
-    d.digits = text.substr(0, 1);
-    d.digits += text.substr(2, e - 2);
+    d.digits.assign(1, text[0]);
+    d.digits.append(text.data() + 2, e - 2);
     std::size_t expStart = e + 1;
     if (text[expStart] == '+')
         ++expStart;

@@ -14,5 +14,7 @@ using Arguments = std::vector<std::string>;
 
 // `zephyrion-cli info FILE`: what a data file holds, as JSON on standard output.
 int InfoCommand(const Arguments& args);
+// `zephyrion-cli import --out DIR [--coupon dd/mm/yyyy] [--force] CSV...`: a program folder.
+int ImportCommand(const Arguments& args);
 
 } // namespace zeph

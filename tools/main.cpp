@@ -16,6 +16,9 @@ struct Subcommand {
 
 constexpr Subcommand Subcommands[] = {
     {"info", "info FILE            τι περιέχει ένα αρχείο δεδομένων (JSON)", zeph::InfoCommand},
+    {"import",
+     "import --out ΦΑΚΕΛΟΣ CSV...  φάκελος προγράμματος από αποτελέσματα (--coupon, --force)",
+     zeph::ImportCommand},
 };
 
 void PrintUsage(std::FILE* out) {
