@@ -63,6 +63,10 @@ std::string FolderFiles::ChampionshipList(const std::vector<const ChampionshipIn
     return ToCp1253(text);
 }
 
+namespace {
+constexpr const char* DemoFontName = "DejaVu Sans Condensed";
+} // namespace
+
 std::string FolderFiles::Preferences() {
     Prefs prefs;
     prefs.clear();
@@ -72,8 +76,10 @@ std::string FolderFiles::Preferences() {
         prefs.SetColour(i, style.background);
         prefs.SetFontColour(i, style.ink);
         prefs.SetFontStyle(i, style.fontStyle);
-        prefs.SetFontName(i, "Arial");
-        prefs.SetFontSize(i, 9);
+        // A narrow face that every Linux desktop of the suite has: four-character odds fit
+        // the 32-pixel columns of the grid.
+        prefs.SetFontName(i, DemoFontName);
+        prefs.SetFontSize(i, 8);
     }
     // The three marking styles and the grid background.
     prefs.SetColour(Prefs::MarkedOutcome, Prefs::Rgb(255, 190, 0));

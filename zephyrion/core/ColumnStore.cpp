@@ -36,7 +36,7 @@ bool ColumnStore::Append(const SystemColumn& column) {
 }
 
 void ColumnStore::wipe() {
-    for (SystemColumn& column : slots()) {
+    for (SystemColumn& column : allSlots()) {
         column.clear();
     }
     m_count = 0;

@@ -36,12 +36,12 @@ class ColumnStore {
     // Count 0 and every slot zeroed.
     void wipe();
 
-    std::span<SystemColumn> slots() { return {m_columns.get(), Size()}; }
-    std::span<const SystemColumn> slots() const { return {m_columns.get(), Size()}; }
+    std::span<SystemColumn> allSlots() { return {m_columns.get(), Size()}; }
+    std::span<const SystemColumn> allSlots() const { return {m_columns.get(), Size()}; }
     // The columns in use, one block for the system file.
-    std::span<SystemColumn> used() { return slots().first(static_cast<std::size_t>(m_count)); }
+    std::span<SystemColumn> used() { return allSlots().first(static_cast<std::size_t>(m_count)); }
     std::span<const SystemColumn> used() const {
-        return slots().first(static_cast<std::size_t>(m_count));
+        return allSlots().first(static_cast<std::size_t>(m_count));
     }
 
   private:

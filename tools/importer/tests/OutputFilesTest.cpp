@@ -107,7 +107,7 @@ TEST(ProgramFolder, PreferencesApodDodAndChatProfile) {
         const std::int32_t background = At<std::int32_t>(prf, 4 * static_cast<std::size_t>(i));
         const std::int32_t ink = At<std::int32_t>(prf, 10608 + 4 * static_cast<std::size_t>(i));
         EXPECT_NE(background, ink);
-        EXPECT_EQ(Field(prf, 404 + 101 * static_cast<std::size_t>(i)), "Arial");
+        EXPECT_EQ(Field(prf, 404 + 101 * static_cast<std::size_t>(i)), "DejaVu Sans Condensed");
         EXPECT_GT(At<std::int32_t>(prf, 11012 + 4 * static_cast<std::size_t>(i)), 6);
     }
     EXPECT_EQ(FileOf(importer, "apod.dod").size(), 14496u);
