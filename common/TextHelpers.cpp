@@ -78,6 +78,19 @@ std::int64_t Binomial(std::int64_t n, std::int64_t k) {
     return static_cast<std::int64_t>(result);
 }
 
+bool AsciiEqualIgnoringCase(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string TrimOrDash(std::string_view text) {
     const std::string_view t = Trim(text);
     return t.empty() ? std::string("-") : std::string(t);

@@ -22,6 +22,9 @@ bool IsSignSequence(std::string_view text); // a non-empty piece of "X12"
 // Number of k-subsets of n in 64 bits; 0 for k > n or negative arguments, 1 for k = 0.
 std::int64_t Binomial(std::int64_t n, std::int64_t k);
 
+// Equal texts when ASCII letters are compared without case (column names of results files).
+bool AsciiEqualIgnoringCase(std::string_view a, std::string_view b);
+
 // The trimmed text, or "-" when nothing is left.
 std::string TrimOrDash(std::string_view text);
 

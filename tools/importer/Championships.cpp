@@ -1,5 +1,7 @@
 #include "Championships.h"
 
+#include "TextHelpers.h"
+
 #include <array>
 
 namespace zeph {
@@ -41,22 +43,6 @@ constexpr std::array<ChampionshipInfo, 31> Table = {{
     {"N2", "", "ΟΛ2", "Ολλανδία - Eerste Divisie", 3},
 }};
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::span<const ChampionshipInfo> Championships::All() {
@@ -68,8 +54,8 @@ const ChampionshipInfo* Championships::Find(std::string_view divisionOrCountry) 
         return nullptr;
     }
     for (const ChampionshipInfo& entry : Table) {
-        if (EqualIgnoringCase(entry.division, divisionOrCountry) ||
-            (!entry.country.empty() && EqualIgnoringCase(entry.country, divisionOrCountry))) {
+        if (AsciiEqualIgnoringCase(entry.division, divisionOrCountry) ||
+            (!entry.country.empty() && AsciiEqualIgnoringCase(entry.country, divisionOrCountry))) {
             return &entry;
         }
     }

@@ -1,5 +1,7 @@
 #include "CsvTable.h"
 
+#include "TextHelpers.h"
+
 namespace zeph {
 namespace {
 
@@ -32,22 +34,6 @@ std::string_view TrimField(std::string_view text) {
         text = text.substr(1, text.size() - 2);
     }
     return text;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The next line of `text` from `pos`, without its end; moves `pos` past the line end.
@@ -122,7 +108,7 @@ std::optional<CsvTable> CsvTable::Parse(std::string bytes) {
 
 int CsvTable::column(std::string_view name) const {
     for (std::size_t i = 0; i < m_header.size(); ++i) {
-        if (EqualIgnoringCase(m_header[i], name)) {
+        if (AsciiEqualIgnoringCase(m_header[i], name)) {
             return static_cast<int>(i);
         }
     }
