@@ -1,0 +1,20 @@
+// The chat program: one window, the room of the suite's players.
+#include "Deployment.h"
+#include "TForm3.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+#ifdef ZEPHYRION_CHAT_WEBENGINE
+    // The live-score web view shares its drawing context with the window.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Chat");
+    QApplication::setApplicationDisplayName("Chat");
+    zeph::ReadDeploymentValues(); // zephyrion.ini of the program folder, when there is one
+
+    zeph::TForm3 window;
+    window.show();
+    return QApplication::exec();
+}

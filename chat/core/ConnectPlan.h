@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ChatProfile.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zeph {
+
+// What "Connect" sets on the IRC client before it connects.
+struct ConnectPlan {
+    static constexpr std::size_t MaxChannelLength = 100;
+
+    std::string host;
+    int port = 0;
+    std::string nickName;
+    std::string userName;
+    std::string realName;
+    std::string emailAddr;
+    std::string quitMessage;
+    std::string channelName;
+
+    // Nothing (no connection is made) when the profile lacks its nickname or e-mail address or
+    // the server box holds no usable address. The server box may add ":port" to the host;
+    // `defaultPort` is used otherwise. The room is cut to 100 characters.
+    static std::optional<ConnectPlan> Make(const ChatProfile& profile, std::string_view serverBox,
+                                           std::string_view roomBox, int defaultPort,
+                                           std::string_view quitMessage);
+};
+
+} // namespace zeph

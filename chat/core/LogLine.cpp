@@ -1,0 +1,53 @@
+#include "LogLine.h"
+
+#include "LinkFinder.h"
+
+#include <cstdio>
+
+namespace zeph {
+
+std::string LogLine::Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            // Control characters (colour codes of other clients and the like) are not shown.
+            if (static_cast<unsigned char>(c) >= ' ' || c == '\t') {
+                out += c;
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+std::string LogLine::Html(std::string_view text, std::uint32_t rgb) {
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    std::string html = std::string("<span style=\"color:") + colour + "; white-space:pre-wrap\">";
+    std::size_t done = 0;
+    for (const LinkFinder::Link& link : LinkFinder::Find(text)) {
+        html += Escape(text.substr(done, link.start - done));
+        html += "<a href=\"" + Escape(link.url) + "\">" +
+                Escape(text.substr(link.start, link.length)) + "</a>";
+        done = link.start + link.length;
+    }
+    html += Escape(text.substr(done));
+    html += "</span>";
+    return html;
+}
+
+} // namespace zeph

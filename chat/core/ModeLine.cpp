@@ -1,0 +1,59 @@
+#include "ModeLine.h"
+
+#include "ChatEventMapper.h"
+
+namespace zeph {
+namespace {
+
+// Channel modes that take an argument when set, and when unset.
+bool TakesArgument(char mode, bool adding) {
+    if (std::string_view("ovhaqbeIk").find(mode) != std::string_view::npos) {
+        return true;
+    }
+    return mode == 'l' && adding;
+}
+
+} // namespace
+
+std::optional<ModeLine> ModeLine::Read(const IrcLine& line, std::string_view channel) {
+    if (line.command != "MODE" || line.params.size() < 2 ||
+        !ChatEventMapper::SameNick(line.Param(0), channel)) {
+        return std::nullopt;
+    }
+    ModeLine mode;
+    mode.setter = line.Nick();
+    for (std::size_t i = 1; i < line.params.size(); ++i) {
+        mode.change += (i > 1 ? " " : "") + line.params[i];
+    }
+    bool adding = true;
+    std::size_t argument = 2;
+    for (const char c : line.params[1]) {
+        if (c == '+' || c == '-') {
+            adding = c == '+';
+            continue;
+        }
+        if (!TakesArgument(c, adding)) {
+            continue;
+        }
+        if (argument >= line.params.size()) {
+            break;
+        }
+        const std::string& value = line.params[argument++];
+        if (c == 'o') {
+            mode.operators.push_back({adding, value});
+        }
+    }
+    return mode;
+}
+
+void ModeLine::ApplyTo(UserList& list) const {
+    for (const OperatorChange& op : operators) {
+        if (op.give) {
+            list.Rename(op.nick, "@" + op.nick);
+        } else {
+            list.Rename("@" + op.nick, op.nick);
+        }
+    }
+}
+
+} // namespace zeph
