@@ -1,0 +1,28 @@
+// fenomena: per-team counts of results and scores. The splash stays up while the main window
+// reads the match database and shows its first view; then the message loop runs.
+#include "ProgramFormats.h"
+#include "TForm12.h"
+#include "TForm3.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("fenomena");
+    zeph::fenomena::SetProgramFormats();
+
+    auto* splash = new zeph::fenomena::TForm3;
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    zeph::fenomena::TForm12 window; // its creation loads everything and sets the ready flag
+    while (!window.Ready()) {
+        QApplication::processEvents();
+    }
+    splash->close();
+    delete splash;
+
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,37 @@
+// Marovia: outcome statistics of the past matches. The splash reads the data, the statistics
+// window computes its first view, then the splash goes and the message loop runs.
+#include "FlagPictures.h"
+#include "MaroviaData.h"
+#include "ProgramFolder.h"
+#include "ProgramFormats.h"
+#include "TForm3.h"
+#include "Tanalytika_stat_krath.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Marovia");
+    zeph::marovia::SetProgramFormats();
+
+    auto data = std::make_unique<zeph::marovia::MaroviaData>();
+    zeph::marovia::FlagPictures flags;
+    auto* splash = new zeph::marovia::TForm3;
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+    splash->FormCreate(zeph::ProgramFolder(), *data, flags);
+
+    zeph::marovia::Tanalytika_stat_krath window(*data, flags);
+    // The first computation ends the wait whether or not it counted anything.
+    while (!window.FirstComputationDone()) {
+        QApplication::processEvents();
+    }
+    splash->close();
+    delete splash;
+
+    window.show();
+    return QApplication::exec();
+}
