@@ -1,10 +1,14 @@
 #include "FileIo.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zeph {
 namespace {
@@ -49,6 +53,39 @@ bool ReadFully(int fd, char* dest, std::size_t size, std::size_t& done) {
     return true;
 }
 
+// Writes every block in order with as few system calls as the kernel allows; a short write
+// goes on where it stopped.
+bool WriteAll(int fd, std::span<const std::string_view> blocks) {
+    std::vector<iovec> pending;
+    pending.reserve(blocks.size());
+    for (const std::string_view block : blocks) {
+        if (!block.empty()) {
+            pending.push_back({const_cast<char*>(block.data()), block.size()});
+        }
+    }
+    std::size_t first = 0;
+    while (first < pending.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(pending.size() - first, IOV_MAX));
+        ssize_t n = ::writev(fd, &pending[first], count);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        // Skip the blocks written whole, then trim the one written in part.
+        auto done = static_cast<std::size_t>(n);
+        while (first < pending.size() && done >= pending[first].iov_len) {
+            done -= pending[first].iov_len;
+            ++first;
+        }
+        if (done > 0) {
+            pending[first].iov_base = static_cast<char*>(pending[first].iov_base) + done;
+            pending[first].iov_len -= done;
+        }
+    }
+    return true;
+}
 } // namespace
 
 std::string CannotReadMessage(const std::string& path) {
@@ -117,6 +154,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t li
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+    return WriteBlocksAtomically(path, std::span<const std::string_view>(&bytes, 1), error);
+}
+
+bool WriteBlocksAtomically(const std::string& path, std::span<const std::string_view> blocks,
+                           std::string* error) {
     const std::string temporary = path + ".tmp-XXXXXX";
     std::string name = temporary;
     Descriptor fd(::mkstemp(name.data()));
@@ -130,19 +172,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         ::unlink(name.c_str());
         return false;
     };
-    if (fd.get() < 0) {
+    if (fd.get() < 0 || !WriteAll(fd.get(), blocks)) {
         return fail();
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return fail();
-        }
-        done += static_cast<std::size_t>(n);
     }
     if (::fchmod(fd.get(), 0644) != 0 || ::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
         return fail();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t li
 // Writes through a temporary file in the same folder that is renamed over the target, so a
 // failed write never destroys the previous file.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
+// The same for a file made of several blocks, written one after another straight from where
+// they lie (gathered writes), so a large record image is never copied into one buffer first.
+bool WriteBlocksAtomically(const std::string& path, std::span<const std::string_view> blocks,
+                           std::string* error);
 
 // "Δεν μπορώ να διαβάσω το αρχείο <path>" and its writing counterpart.
 std::string CannotReadMessage(const std::string& path);

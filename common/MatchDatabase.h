@@ -51,6 +51,8 @@ class MatchDatabase {
     // First record of the last day that has results (0 when none, or when that day reaches
     // back to the first record).
     int LastResultDayStart() const { return m_lastResultDayStart; }
+    // A loaded system file brings the value of the coupon it was built on.
+    void SetLastResultDayStart(int start) { m_lastResultDayStart = start; }
 
   private:
     LoadReport Finish(LoadReport report, std::uint64_t fileSize);

@@ -4,6 +4,7 @@
 #include "Date.h"
 #include "Json.h"
 #include "MatchDatabase.h"
+#include "SystemFilesInfo.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +13,7 @@
 namespace zeph {
 namespace {
 
-enum class FileKind { MatchDatabase, ChampionshipList, Unknown };
+enum class FileKind { MatchDatabase, ChampionshipList, System, Group, ColumnList, Slips, Unknown };
 
 // The kind of a data file is told by its name, or else by its extension.
 FileKind KindOf(const std::filesystem::path& path) {
@@ -23,6 +24,18 @@ FileKind KindOf(const std::filesystem::path& path) {
     }
     if (name == ChampionshipList::FileName || (extension == ".txt" && name != "tempap.txt")) {
         return FileKind::ChampionshipList;
+    }
+    if (extension == ".plu") {
+        return FileKind::System;
+    }
+    if (extension == ".obs") {
+        return FileKind::Group;
+    }
+    if (extension == ".asc") {
+        return FileKind::ColumnList;
+    }
+    if (extension == ".axb") {
+        return FileKind::Slips;
     }
     return FileKind::Unknown;
 }
@@ -107,11 +120,20 @@ int InfoCommand(const Arguments& args) {
         return DatabaseInfo(path);
     case FileKind::ChampionshipList:
         return ChampionshipInfo(path);
+    case FileKind::System:
+        return SystemFileInfo(path);
+    case FileKind::Group:
+        return GroupFileInfo(path);
+    case FileKind::ColumnList:
+        return ColumnListInfo(path);
+    case FileKind::Slips:
+        return SlipFileInfo(path);
     case FileKind::Unknown:
         break;
     }
     std::fprintf(stderr,
-                 "Δεν ξέρω τι είδους αρχείο είναι το %s (zephyrion.dat, *.dat, krathnow.txt).\n",
+                 "Δεν ξέρω τι είδους αρχείο είναι το %s (zephyrion.dat, *.dat, krathnow.txt, "
+                 "*.plu, *.obs, *.asc, *.axb).\n",
                  path.c_str());
     return ExitUsage;
 }

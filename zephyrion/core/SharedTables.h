@@ -20,6 +20,10 @@ namespace zeph {
 // allocated here once at its full size and never resized; the operations that own a table clear
 // and refill it in place. All of it is touched only from the user-interface thread.
 //
+// A system file is read into a second set of the two big tables (the contras and the column
+// store) and then exchanged with these whole, so a bad file never leaves them half replaced;
+// references to them are therefore taken again after a system load, never kept.
+//
 // The coupon tables live in `CouponTables`, the match database in `MatchDatabase`.
 class SharedTables {
   public:
@@ -46,6 +50,12 @@ class SharedTables {
     zeph::ColumnStore& ColumnStore() { return *m_columns; }
     const zeph::ColumnStore& ColumnStore() const { return *m_columns; }
     int ColumnCount() const { return m_columns->Count(); }
+    // Put a table of the same size in place of the current one and hand the current one back
+    // (a null or smaller table is refused: std::invalid_argument).
+    std::unique_ptr<zeph::ContraTable>
+    ExchangeContraTable(std::unique_ptr<zeph::ContraTable> table);
+    std::unique_ptr<zeph::ColumnStore>
+    ExchangeColumnStore(std::unique_ptr<zeph::ColumnStore> store);
     zeph::ColumnStore& RecentColumns() { return *m_recent; }
     const zeph::ColumnStore& RecentColumns() const { return *m_recent; }
     zeph::OutcomeUsage& OutcomeUsage() { return *m_usage; }
