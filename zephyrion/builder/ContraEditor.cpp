@@ -305,6 +305,38 @@ ContraEditor::Update ContraEditor::Reset() {
     return update;
 }
 
+ContraEditor::Update ContraEditor::SystemLoaded() {
+    m_group = 0;
+    m_selectedItem = 0;
+    m_contra = 0;
+    ShowContra();
+    ShowLimits();
+    RelabelAll();
+    Update update;
+    update.limits = true;
+    update.contra = true;
+    update.items = true;
+    update.repaintGrid = true;
+    update.repaintHits = true;
+    return update;
+}
+
+ContraEditor::Update ContraEditor::GroupLoaded() {
+    if (!HasGroup()) {
+        return {};
+    }
+    ShowLimits();
+    Relabel(m_group);
+    RecomputeGroupCount();
+    Update update;
+    update.limits = true;
+    update.items = true;
+    update.repaintGrid = true;
+    update.repaintHits = true;
+    update.recount = true;
+    return update;
+}
+
 void ContraEditor::ShowContraGrid() {
     if (m_showContraGrid) {
         m_showContraGrid();

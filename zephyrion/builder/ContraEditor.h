@@ -84,6 +84,13 @@ class ContraEditor {
     Update DeleteContra();
     Update DeleteGroup();
 
+    // After a system file replaced the groups: group 0 and its contra 0 become current, its
+    // limits go to `Edit1`/`Edit2`, and every item shows its group's contra count.
+    Update SystemLoaded();
+    // After a group file replaced the current group: its limits go to `Edit1`/`Edit2`, its item
+    // shows the new count and `GroupCount` is recomputed.
+    Update GroupLoaded();
+
     // The contra side of the new-system reset: the groups counted by `GroupCount` lose their
     // contras 0..t − 1 and their limits, every count becomes 0, group 0 and contra 0 become
     // current with `Edit1`/`Edit2` "0" and `Edit5` "1", and the selector shows the seven
