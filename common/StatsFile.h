@@ -56,7 +56,8 @@ static_assert(offsetof(StatsMatch, awayGoals) == 111);
 static_assert(sizeof(StatsNameList) == 20451);
 static_assert(sizeof(StatsTrailer) == 251);
 
-// Builds a statistics file.
+// A statistics file in memory: built by the importer and written with `bytes`, or read by
+// the main program and bathmoi with `Load`.
 class StatsFile {
   public:
     static constexpr const char* Extension = ".stt";
@@ -64,6 +65,27 @@ class StatsFile {
     // What the readers hold: the main program 2241 matches, bathmoi 2001, both 51 teams.
     static constexpr int MaxTeams = 51;
     static constexpr int MaxMatches = 2001;
+    static constexpr int MainProgramMatches = 2241;
+    static constexpr int BathmoiMatches = 2001;
+    // A larger file is refused before it is read.
+    static constexpr std::size_t MaxFileSize = 16u << 20;
+
+    // What a read found. A file with more teams than the tables hold is refused; one with more
+    // matches than they hold is clipped to its latest matches. Either way the player is told.
+    struct ReadReport {
+        bool found = false;   // the file exists
+        bool ok = false;      // something was read (possibly clipped)
+        bool clipped = false; // only the latest matches were taken
+        std::string message;  // Greek text for the player; empty when all is well
+    };
+
+    // Reads a file into this object (after `Clear`): the first T names of the team-name list
+    // and at most `matchLimit` matches. A missing file leaves it empty and says nothing; a
+    // refused file leaves it empty. Nothing is ever read past the end of the file or a table.
+    ReadReport Load(const std::string& path, int matchLimit);
+    // The same from bytes in memory; `path` names the file in messages.
+    ReadReport Parse(std::string_view bytes, int matchLimit, const std::string& path);
+    void Clear();
 
     // A team name in code page 1253, cut to 50 bytes; the first NameSlots names are kept.
     void AddTeam(std::string_view cp1253);
@@ -73,6 +95,10 @@ class StatsFile {
 
     int TeamCount() const { return static_cast<int>(m_teams.size()); }
     int MatchCount() const { return static_cast<int>(m_matches.size()); }
+    // Team names in code page 1253, in list order.
+    const std::vector<ShortString<50>>& Teams() const { return m_teams; }
+    // The matches, oldest first.
+    const std::vector<StatsMatch>& Matches() const { return m_matches; }
 
     // The file's bytes: header, matches, both name lists with the team names, a zero trailer.
     std::string bytes() const;
