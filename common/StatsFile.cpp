@@ -85,14 +85,19 @@ StatsFile::ReadReport StatsFile::Parse(std::string_view bytes, int matchLimit,
                          " που χωρά ο πίνακας· διαβάστηκαν οι τελευταίοι " + std::to_string(limit) +
                          ".";
     }
+    // An empty table has no storage to copy into: memcpy may not take its null pointer.
     m_matches.resize(static_cast<std::size_t>(matches - first));
-    std::memcpy(m_matches.data(),
-                bytes.data() + sizeof(header) +
-                    static_cast<std::size_t>(first) * sizeof(StatsMatch),
-                m_matches.size() * sizeof(StatsMatch));
+    if (!m_matches.empty()) {
+        std::memcpy(m_matches.data(),
+                    bytes.data() + sizeof(header) +
+                        static_cast<std::size_t>(first) * sizeof(StatsMatch),
+                    m_matches.size() * sizeof(StatsMatch));
+    }
     m_teams.resize(header.teamCount);
-    std::memcpy(m_teams.data(), bytes.data() + teamNamesAt,
-                m_teams.size() * sizeof(ShortString<50>));
+    if (!m_teams.empty()) {
+        std::memcpy(m_teams.data(), bytes.data() + teamNamesAt,
+                    m_teams.size() * sizeof(ShortString<50>));
+    }
     report.ok = true;
     return report;
 }
