@@ -1,21 +1,47 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zeph {
 
 // Values that depend on where the suite is deployed: the maker's web site (about box link,
-// help page, live scores) and the chat server. Compiled-in defaults live in one place here.
+// page headers and footers, live scores), the host of the help page and the chat server.
+// Compiled-in defaults live in one place here; the optional settings file "zephyrion.ini" of
+// the program folder overrides any of them (see FromSettings).
 struct Deployment {
+    static constexpr const char* SettingsFileName = "zephyrion.ini";
+
     std::string makerWebAddress = "http://www.corvane.gr";
+    // The maker's line at the foot of the coupon page, before the web address.
+    std::string makerNotice = "Το Ζεφύριον είναι πρόγραμμα της Corvane Πληροφορική.";
+    std::string helpHost = "http://www.corvane.gr";
     std::string helpPagePath = "/zephyrion.asp";
     std::string chatServer = "irc.corvane.gr";
     int chatPort = 6667;
+    std::string liveScorePath = "/root/p1.asp";
+    // The address the chat program registers nicknames with at the nickname service.
+    std::string chatRegisterEmail = "chat@corvane.gr";
 
-    std::string HelpPageAddress() const { return makerWebAddress + helpPagePath; }
+    std::string HelpPageAddress() const { return helpHost + helpPagePath; }
+    std::string LiveScoreAddress() const { return makerWebAddress + liveScorePath; }
+
+    // The defaults with the settings of a settings file applied. The file is UTF-8 text, one
+    // "key = value" per line; blank lines and lines starting with "#" or ";" are skipped.
+    // Keys: maker_web_address, maker_notice, help_host, help_page_path, chat_server,
+    // chat_port, live_score_path, chat_register_email. Web addresses must start with
+    // "http://" or "https://", paths with "/", the chat server is a host name and the port
+    // 1..65535; a value that breaks its rule, and an unknown key, keeps the default and is
+    // described in `problems`.
+    static Deployment FromSettings(std::string_view text,
+                                   std::vector<std::string>* problems = nullptr);
 };
 
-// The deployment values in use.
+// The deployment values in use: read from the settings file of the program folder at the
+// first call (every program calls ReadDeploymentValues at start), the defaults without one.
 const Deployment& DeploymentValues();
+// Reads the settings file of the program folder now, in place of the values in use.
+void ReadDeploymentValues();
 
 } // namespace zeph

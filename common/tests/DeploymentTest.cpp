@@ -1,0 +1,79 @@
+// The settings file that overrides the compiled-in deployment values.
+#include "Deployment.h"
+#include "ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace zeph {
+namespace {
+
+TEST(Deployment, SettingsOverrideTheDefaultsTheyName) {
+    std::vector<std::string> problems;
+    const Deployment values = Deployment::FromSettings("\xEF\xBB\xBF# comment\r\n"
+                                                       "maker_web_address = https://example.gr\r\n"
+                                                       "\r\n"
+                                                       "; another comment\r\n"
+                                                       "help_host=http://help.example.gr\r\n"
+                                                       "chat_server = irc.example.gr\r\n"
+                                                       "chat_port = 7000\r\n"
+                                                       "maker_notice = Ένα σημείωμα & άλλο\r\n",
+                                                       &problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(values.makerWebAddress, "https://example.gr");
+    EXPECT_EQ(values.HelpPageAddress(), "http://help.example.gr/zephyrion.asp");
+    EXPECT_EQ(values.LiveScoreAddress(), "https://example.gr/root/p1.asp");
+    EXPECT_EQ(values.chatServer, "irc.example.gr");
+    EXPECT_EQ(values.chatPort, 7000);
+    EXPECT_EQ(values.makerNotice, "Ένα σημείωμα & άλλο");
+    EXPECT_EQ(values.chatRegisterEmail, Deployment().chatRegisterEmail);
+}
+
+TEST(Deployment, ValuesThatBreakTheirRuleKeepTheDefault) {
+    const char* lines[] = {
+        "help_host = file:///etc/passwd",
+        "maker_web_address = javascript:alert(1)",
+        "help_host = http://a b",
+        "maker_web_address = http://x\"><script>",
+        "help_page_path = zephyrion.asp",
+        "chat_server = irc.example.gr; rm -rf",
+        "chat_port = 70000",
+        "chat_port = 12ab",
+        "unknown_key = 1",
+        "no equals sign",
+    };
+    const Deployment defaults;
+    for (const char* line : lines) {
+        std::vector<std::string> problems;
+        const Deployment values = Deployment::FromSettings(line, &problems);
+        EXPECT_EQ(problems.size(), 1u) << line;
+        EXPECT_EQ(values.helpHost, defaults.helpHost) << line;
+        EXPECT_EQ(values.makerWebAddress, defaults.makerWebAddress) << line;
+        EXPECT_EQ(values.helpPagePath, defaults.helpPagePath) << line;
+        EXPECT_EQ(values.chatServer, defaults.chatServer) << line;
+        EXPECT_EQ(values.chatPort, defaults.chatPort) << line;
+    }
+}
+
+TEST(Deployment, ProgramsReadTheFileOfTheirProgramFolder) {
+    const std::string saved = ProgramFolder();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zdeploy-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    SetProgramFolder(folder.string());
+
+    ReadDeploymentValues();
+    EXPECT_EQ(DeploymentValues().chatServer, Deployment().chatServer); // no file: defaults
+    std::ofstream(folder / Deployment::SettingsFileName) << "chat_server = irc.example.gr\n";
+    ReadDeploymentValues();
+    EXPECT_EQ(DeploymentValues().chatServer, "irc.example.gr");
+
+    std::filesystem::remove_all(folder);
+    SetProgramFolder(saved);
+    ReadDeploymentValues();
+}
+
+} // namespace
+} // namespace zeph

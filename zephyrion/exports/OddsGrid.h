@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zeph {
+
+// The texts of an odds-table grid: RowCount() rows of ColumnCount() UTF-8 cells. Writing a
+// cell beyond the grid grows it; shrinking drops the cells outside.
+class OddsGrid {
+  public:
+    OddsGrid() = default;
+    OddsGrid(int rows, int columns);
+
+    int RowCount() const { return m_rows; }
+    int ColumnCount() const { return m_columns; }
+    void SetRowCount(int rows);
+    void SetColumnCount(int columns);
+
+    // Outside the grid: an empty text.
+    const std::string& Cell(int row, int col) const;
+    // Negative rows or columns are ignored.
+    void SetCell(int row, int col, std::string text);
+
+    bool operator==(const OddsGrid&) const = default;
+
+  private:
+    void Resize(int rows, int columns);
+
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<std::string> m_cells; // row by row
+};
+
+} // namespace zeph
