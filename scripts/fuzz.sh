@@ -26,7 +26,7 @@ for name in $names; do
     ./build-fuzz/fuzz_${name}_seeds --write-seeds "$corpus"
     [ -d "tests/fuzz/regressions/$name" ] && cp tests/fuzz/regressions/$name/* "$corpus"/ 2>/dev/null || true
     echo "== $name: $SECONDS_EACH s"
-    ./build-fuzz/fuzz_$name -max_total_time="$SECONDS_EACH" -max_len=400000 -rss_limit_mb=4096 \
+    ./build-fuzz/fuzz_$name -max_total_time="$SECONDS_EACH" -max_len=1100000 -rss_limit_mb=4096 \
         -artifact_prefix="$crashes/" -print_final_stats=1 "$corpus" 2>&1 |
         grep -E 'DONE.*cov|Done [0-9]+ runs|ERROR|SUMMARY' || true
 done

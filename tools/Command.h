@@ -16,5 +16,28 @@ using Arguments = std::vector<std::string>;
 int InfoCommand(const Arguments& args);
 // `zephyrion-cli import --out DIR [--coupon dd/mm/yyyy] [--force] CSV...`: a program folder.
 int ImportCommand(const Arguments& args);
+// `zephyrion-cli generate SYSTEM.plu -o OUT.plu [options]`: the generator on a system file.
+int GenerateCommand(const Arguments& args);
+// `zephyrion-cli outcome-stats --folder DIR [--championship KEY] [--sign 1|X|2] [--json]`:
+// Marovia's grid as tab-separated rows.
+int OutcomeStatsCommand(const Arguments& args);
+// `zephyrion-cli team-stats --folder DIR (--event EVENT | --team NAME) [--away] [--json]`:
+// fenomena's grid as tab-separated rows.
+int TeamStatsCommand(const Arguments& args);
+// `zephyrion-cli export --folder DIR [--html FILE] [--xml FILE] [--csv FILE]`: the coupon
+// exports of the folder's current coupon as the grid shows it at start.
+int ExportCommand(const Arguments& args);
+// `zephyrion-cli standings FILE.stt [--cutoff dd/mm/yyyy] [--last N] [--view all|home|away]
+// [--sort C] [--json]`: the standings grid of a statistics file.
+int StandingsCommand(const Arguments& args);
+// `zephyrion-cli check SYSTEM.plu --win CODE:ROW,... [--json]`: "Διαλογή" of the stored
+// columns, its message text and the result list.
+int CheckCommand(const Arguments& args);
+// `zephyrion-cli slips FILE.axb --win CODE:ROW,... --out DIR [--json]`: the slip check,
+// written to DIR/Dialogh.txt.
+int SlipsCommand(const Arguments& args);
+// `zephyrion-cli analytic SYSTEM.plu --length L --matches N --hits K [--json]`: the analytic
+// check of the stored columns.
+int AnalyticCommand(const Arguments& args);
 
 } // namespace zeph

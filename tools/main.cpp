@@ -19,6 +19,36 @@ constexpr Subcommand Subcommands[] = {
     {"import",
      "import --out ΦΑΚΕΛΟΣ CSV...  φάκελος προγράμματος από αποτελέσματα (--coupon, --force)",
      zeph::ImportCommand},
+    {"generate",
+     "generate ΣΥΣΤΗΜΑ.plu -o ΕΞΟΔΟΣ.plu  \"Επεξεργασία\" στο σύστημα (--odds ΑΠΟ:ΕΩΣ, --every N, "
+     "--similarity L --window W, --consecutive, --supergroup Ο,Ο,...:ΑΠΟ:ΕΩΣ)",
+     zeph::GenerateCommand},
+    {"outcome-stats",
+     "outcome-stats --folder ΦΑΚΕΛΟΣ [--championship ΚΩΔΙΚΟΣ] [--sign 1|X|2]  ο πίνακας του "
+     "Marovia (--json)",
+     zeph::OutcomeStatsCommand},
+    {"team-stats",
+     "team-stats --folder ΦΑΚΕΛΟΣ (--event ΓΕΓΟΝΟΣ | --team ΟΜΑΔΑ) [--away]  ο πίνακας του "
+     "fenomena (--json)",
+     zeph::TeamStatsCommand},
+    {"export",
+     "export --folder ΦΑΚΕΛΟΣ [--html ΑΡΧΕΙΟ] [--xml ΑΡΧΕΙΟ] [--csv ΑΡΧΕΙΟ]  το κουπόνι όπως το "
+     "δείχνει ο πίνακας στην αρχή",
+     zeph::ExportCommand},
+    {"standings",
+     "standings ΑΡΧΕΙΟ.stt [--cutoff ηη/μμ/εεεε] [--last N] [--view all|home|away] [--sort Σ]  "
+     "η βαθμολογία όπως τη δείχνει ο πίνακας (--json)",
+     zeph::StandingsCommand},
+    {"check",
+     "check ΣΥΣΤΗΜΑ.plu --win ΚΩΔΙΚΟΣ:ΣΗΜΕΙΟ,...  \"Διαλογή\" των στηλών του συστήματος (--json)",
+     zeph::CheckCommand},
+    {"slips",
+     "slips ΔΕΛΤΙΑ.axb --win ΚΩΔΙΚΟΣ:ΣΗΜΕΙΟ,... --out ΦΑΚΕΛΟΣ  διαλογή δελτίων σε Dialogh.txt "
+     "(--json)",
+     zeph::SlipsCommand},
+    {"analytic",
+     "analytic ΣΥΣΤΗΜΑ.plu --length L --matches N --hits K  \"Αναλυτική διαλογή\" (--json)",
+     zeph::AnalyticCommand},
 };
 
 void PrintUsage(std::FILE* out) {

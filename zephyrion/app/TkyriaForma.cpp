@@ -287,12 +287,9 @@ void TkyriaForma::N96Click() {
     QDesktopServices::openUrl(QUrl(Text(DeploymentValues().HelpPageAddress())));
 }
 
-// The preferences editor lies beside the programs; it is started and not waited for.
+// The preferences editor lies beside the programs; it is started blindly and not waited for.
 void TkyriaForma::N95Click() {
-    const std::string path = ProgramFile("prefedit");
-    if (!FileExists(path) || !QProcess::startDetached(Text(path), {}, Text(ProgramFolder()))) {
-        Messages().Inform(this, QString::fromUtf8("Λείπει το αρχείο ") + Text(path));
-    }
+    StartCompanion(CompanionLauncher::Program::Prefedit);
 }
 
 bool TkyriaForma::eventFilter(QObject* watched, QEvent* event) {

@@ -2,35 +2,53 @@
 
 #include "ApodDod.h"
 #include "ChampionshipList.h"
+#include "ChampionshipStandings.h"
+#include "CompanionLauncher.h"
 #include "ContraEditor.h"
 #include "CouponGrid.h"
 #include "CouponTables.h"
 #include "GridPixmaps.h"
 #include "MatchDatabase.h"
+#include "MatchEvaluator.h"
 #include "Preferences.h"
 #include "SharedTables.h"
+#include "SlipStore.h"
+#include "SystemImage.h"
 #include "SystemLimits.h"
+#include "SystemParts.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
+#include <set>
+#include <string>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
 class QTableWidget;
+class QProgressBar;
 class QToolButton;
 
 namespace zeph {
 
 class CouponGridView;
+class TForm8;
+class TYperomades;
+class Tdialoges;
+class Tgenikoi_oroi;
+class OddsTableWindow;
+class PageText;
+class Tformaimixrona;
+class Tpinakes_a_skor;
 struct CounterTexts;
 
 // The main window: the coupon grid with the toolbar above it, the limits panel, the selection
@@ -55,6 +73,7 @@ class TkyriaForma : public QMainWindow {
     const ChampionshipList& Championships() const { return m_championships; }
     int HelpContext() const { return m_helpContext; }
     const HistoryRequest& LastHistoryRequest() const { return m_lastHistoryRequest; }
+    const SlipStore& Slips() const { return m_slips; }
 
     // Commands, callable from the menus and from tests.
     void NeoSystimaClick();      // "Νέο Σύστημα"
@@ -68,6 +87,68 @@ class TkyriaForma : public QMainWindow {
     void HitFlagClick(int hits); // a cell of the hit-flag strip
     void KanonikiMorfiClick();   // "Κανονική Μορφή"
     void ResetSystem();
+    // System files (TkyriaFormaSystems.cpp).
+    void SystimaSeArxeioClick();    // "Σύστημα σε αρχείο"
+    void SystimaApoArxeioClick();   // "Σύστημα απο αρχείο"
+    void SosimoOmadasClick();       // "Σώσιμο Ομάδας"
+    void FortomaOmadasClick();      // "Φόρτωμα Ομάδας"
+    void SosimoXymaClick();         // "Σώσιμο Χύμα Στηλών"
+    void FortoseVivliothikiClick(); // "Φόρτωσε Σύστημα απο Βιβλιοθήκη"
+    // "Δείξε δελτία μετα απο μάζεμα στηλών": loads a slip file and checks its slips.
+    void DeixeDeltiaClick();
+    void ShowLoadedSystem();
+    // The generator (TkyriaFormaGenerator.cpp).
+    void N71Click(); // "Επεξεργασία"
+    void N74Click(); // "Ακύρωση"
+    void N55Click(); // "Συμμετοχή σημείων (1Χ2)"
+    bool Generating() const { return m_generating; }
+    // The forecast, study mode and the standings grid (TkyriaFormaForecast.cpp).
+    void ZefyriaProvlepsiClick(); // "Ζεφύρια Πρόβλεψη"
+    void MeletitirioClick();      // "Μελετητήριο"
+    bool Forecasting() const { return m_forecasting; }
+    bool StudyMode() const { return m_studyMode; }
+    const ChampionshipStandings& Standings() const { return *m_standings; }
+    // The match history window, made at start-up; not owned.
+    void SetHistoryWindow(TForm8* window) { m_historyWindow = window; }
+    // The contra tools and results checking (TkyriaFormaChecks.cpp).
+    void StilesMnimisClick();     // "Στήλες Μνήμης σε κόντρες"
+    void ArxeioStilonClick();     // "Αρχείο Στηλών σε κόντρες"
+    void YperomiloiClick();       // "Υπερόμιλοι"
+    void EnallagesClick();        // "Εναλλαγές Συμμετρικά"
+    void ParagogiOmilonClick();   // "Παραγωγή ΑχΒχΓ Ομίλων"
+    void NikitriaStiliClick();    // "Νικήτρια στήλη"
+    void MidenisNikitriaClick();  // "Μηδένισε Νικήτρια"
+    void DialogiClick();          // "Διαλογή"
+    void AnalytikiDialogiClick(); // "Αναλυτική διαλογή"
+    void DeixeApotelesmataClick(); // "Δείξε / κρύψε αποτελέσματα διαλογής"
+    // The general-terms, analytic-check and super-group windows, made at start-up; not owned.
+    void SetCheckWindows(Tgenikoi_oroi* generalTerms, Tdialoges* analyticCheck,
+                         TYperomades* superGroups);
+    // Printing, the system pages, the exports, the companion programs and the odds tables
+    // (TkyriaFormaExports.cpp).
+    void DeltiaClick();             // "Δελτία"
+    void RythmiseisEktypotiClick(); // "Ρυθμίσεις Εκτυπωτή"
+    void A4FormatClick();           // "A4 Format"
+    void HtmlFormatClick();         // "html Format"
+    void StilesHtmlClick();         // "Στήλες σε html Format"
+    void KouponiExcelClick();       // "Σώσιμο Κουπονιού σε Excel"
+    void KouponiHtmlClick();        // "Export Κουπόνι σε Html Σελίδα"
+    void KouponiXmlClick();         // "Export Πρόγνωση ή Κουπόνι σε Xml"
+    void EnimerosiClick();          // "Click εδώ για  ενημέρωση Αγώνων"
+    void VathmologiesClick();       // "Βαθμολογίες"
+    void StatApodoseisClick(); // "Στατιστική στις Μέχρι τώρα Αποδόσεις της Εταιρείας"
+    void StatProtathlimaClick(); // "Στατιστική σε κάθε Πρωτάθλημα χώρια"
+    void StatKodikosClick(); // "Ποσοστά Σημείων σε Κάθε Κωδικό Ξεχωριστά"
+    void StatOmadesClick(); // "Ομάδες και τα Στατιστικά τους"
+    void SynomiliaClick();  // "Ζωντανή Συνομιλία με αλλους Χρήστες"
+    void PinakasAImixClick(); // "Πίνακας Α ημιχ"
+    void PinakasBImixClick(); // "Πίανακς Β Ημίχ"
+    void PinakasASkorClick(); // "Πίνακας Α σκόρς"
+    void PinakasBSkorClick(); // "Πίανακς Β σκόρς"
+    // "m.htm" and the clipboard copy of its table; false when the page could not be written.
+    bool WriteSystemTable();
+    // The odds-table windows, made at start-up; not owned.
+    void SetOddsTableWindows(Tformaimixrona* halfTimes, Tpinakes_a_skor* scores);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +208,8 @@ class TkyriaForma : public QMainWindow {
     void About2Click();
     void N96Click(); // help page
     void N95Click(); // preferences editor
+    // The live state that a system file carries.
+    SystemParts SystemState();
 
     // Tables and data, allocated once.
     std::unique_ptr<MatchDatabase> m_database;
@@ -140,8 +223,48 @@ class TkyriaForma : public QMainWindow {
     ContraEditor m_limits;
     SystemLimits m_systemLimits;
     bool m_limitsPanelFlag = false;
+    bool m_generating = false; // a run is under way
     int m_helpContext = 30;
     HistoryRequest m_lastHistoryRequest; // for the match history window
+    // The scratch of system loads, made at the first one.
+    std::unique_ptr<SystemImage> m_systemImage;
+    SlipStore m_slips;
+    // The forecast and the standings grid.
+    void ConnectForecastControls();
+    void SyncStandingsSettings();
+    void karth_listaChange(int item);
+    void PosaPisoCombChange(int item);
+    void radioOla_entos_ektosClick();
+    void gridBathmonFixedCellClick(int col);
+    void ShowStandings();
+    void ShowStatsMessage(const std::string& message);
+    void StudyRowClick(int row, const std::string& home, const std::string& away);
+    void ShowEvaluation(const RowEvaluation* labelled);
+    void OpenHistoryWindow();
+    std::unique_ptr<ChampionshipStandings> m_standings =
+        std::make_unique<ChampionshipStandings>(StatsFile::MainProgramMatches);
+    std::unique_ptr<MatchEvaluator> m_evaluator =
+        std::make_unique<MatchEvaluator>(m_grid, *m_database, m_championships, *m_standings);
+    bool m_forecasting = false;
+    bool m_studyMode = false;
+    std::string m_studyHome; // the clubs of the row last clicked in study mode
+    std::string m_studyAway;
+    std::set<std::string> m_statsMessages; // each told once
+    TForm8* m_historyWindow = nullptr;
+    // The contra tools and results checking.
+    void ColumnsToContras(bool fromMemory);
+    void CheckSlips();
+    Tgenikoi_oroi* m_generalTerms = nullptr;
+    Tdialoges* m_analyticCheck = nullptr;
+    TYperomades* m_superGroups = nullptr;
+    // Printing, pages, exports and launchers.
+    void StartCompanion(CompanionLauncher::Program program);
+    void CallOutsideLibrary(const char* name, const char* symbol);
+    bool SavePage(const std::string& path, const PageText& page);
+    void OpenPage(const std::string& path);
+    void ShowOddsTable(OddsTableWindow* window, int table);
+    Tformaimixrona* m_halfTimeTables = nullptr;
+    Tpinakes_a_skor* m_scoreTables = nullptr;
 
   public:
     // Controls, named as the player's manual names them.
@@ -182,7 +305,15 @@ class TkyriaForma : public QMainWindow {
     QLabel* Label3 = nullptr;
     QLabel* RxLabel6 = nullptr;
     QLabel* Label6 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr; // share done and time left of a long run
     QFrame* Panel3 = nullptr;
+    QGroupBox* radioOla_entos_ektos = nullptr; // "Ολα", "Εντός", "Εκτός"
+    QLabel* StaticProtathima = nullptr;
+    QLabel* StaticTextOmades = nullptr;
+    QLabel* StaticTextAxiologisi1 = nullptr;
+    QLabel* StaticTextAxiologisi1s = nullptr;
+    QLabel* StaticTextAxiologisixs = nullptr;
+    QLabel* StaticTextAxiologisi2s = nullptr;
 
     QMenu* PopupMenu1 = nullptr; // the window's context menu
     QAction* ViewAll = nullptr;

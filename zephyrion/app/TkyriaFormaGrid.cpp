@@ -52,7 +52,12 @@ void TkyriaForma::RecountContraMatches() {
 }
 
 void TkyriaForma::GridPliresSelectCell(int row, int col) {
-    const CellClickResult result = m_grid.CellClick(row, col, m_limits.CurrentMatrix());
+    const CellClickResult result =
+        m_grid.CellClick(row, col, m_limits.CurrentMatrix(), m_studyMode);
+    if (result.studyRow) {
+        StudyRowClick(*result.studyRow, result.studyHome, result.studyAway);
+        return;
+    }
     if (result.selectedCount) {
         Label7->setText(QString::number(*result.selectedCount));
     }
@@ -78,6 +83,7 @@ void TkyriaForma::GridPliresFixedCellClick(int col) {
 void TkyriaForma::GridPliresDblClick(int row, int col) {
     if (const auto request = m_grid.DoubleClick(row, col)) {
         m_lastHistoryRequest = *request;
+        OpenHistoryWindow();
     }
 }
 

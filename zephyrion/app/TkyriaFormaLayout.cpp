@@ -1,5 +1,6 @@
 // The main window's controls and their places.
 #include "CouponGridView.h"
+#include "StandingsHeader.h"
 #include "TkyriaForma.h"
 
 #include <QCheckBox>
@@ -7,11 +8,13 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QToolButton>
@@ -233,6 +236,18 @@ QFrame* TkyriaForma::BuildLimitsPanel() {
     }
     other->addWidget(karth_lista, 2, 0, 1, 2);
     other->addWidget(PosaPisoComb, 2, 2);
+    radioOla_entos_ektos = new QGroupBox(Panel1);
+    radioOla_entos_ektos->setObjectName("radioOla_entos_ektos");
+    radioOla_entos_ektos->setFlat(true);
+    radioOla_entos_ektos->setStyleSheet("QGroupBox { border: 0; margin: 0; padding: 0; }");
+    auto* views = new QHBoxLayout(radioOla_entos_ektos);
+    views->setContentsMargins(0, 0, 0, 0);
+    for (const char* item : {"Ολα", "Εντός", "Εκτός"}) {
+        auto* button = new QRadioButton(QString::fromUtf8(item), radioOla_entos_ektos);
+        button->setChecked(views->count() == 0);
+        views->addWidget(button);
+    }
+    other->addWidget(radioOla_entos_ektos, 2, 3);
     row->addLayout(other);
     row->addStretch(1);
 
@@ -245,12 +260,17 @@ QFrame* TkyriaForma::BuildClientArea() {
     auto* column = new QVBoxLayout(Panel2);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // The standings grid on the left of the coupon grid.
+    auto* grids = new QHBoxLayout;
+    grids->setSpacing(2);
     gridBathmon = new QTableWidget(0, 9, Panel2);
     gridBathmon->setObjectName("gridBathmon");
+    gridBathmon->setHorizontalHeader(new StandingsHeader(gridBathmon));
     gridBathmon->hide();
-    column->addWidget(gridBathmon);
+    grids->addWidget(gridBathmon);
     GridPlires = new CouponGridView(m_grid, m_prefs, m_pixmaps, Panel2);
-    column->addWidget(GridPlires, 1);
+    grids->addWidget(GridPlires, 1);
+    column->addLayout(grids, 1);
     ListBox2 = new QListWidget(Panel2);
     ListBox2->setObjectName("ListBox2");
     ListBox2->setMaximumHeight(120);
@@ -299,6 +319,37 @@ QFrame* TkyriaForma::BuildCounterBar() {
 QFrame* TkyriaForma::BuildForecastBar() {
     Panel3 = Panel("Panel3", this);
     Panel3->setFixedHeight(69);
+    Panel3->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(Panel3);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(24);
+    const auto label = [this](const char* name, bool bold, bool fixedPitch) {
+        auto* text = new QLabel(Panel3);
+        text->setObjectName(name);
+        QFont font = text->font();
+        font.setBold(bold);
+        if (fixedPitch) {
+            // The counts are padded to 20 places: a fixed-pitch face keeps them in columns.
+            font.setFamily("DejaVu Sans Mono");
+            font.setStyleHint(QFont::Monospace);
+        }
+        text->setFont(font);
+        return text;
+    };
+    StaticProtathima = label("StaticProtathima", true, false);
+    StaticTextOmades = label("StaticTextOmades", true, false);
+    StaticTextAxiologisi1 = label("StaticTextAxiologisi1", false, false);
+    StaticTextAxiologisi1s = label("StaticTextAxiologisi1s", false, true);
+    StaticTextAxiologisixs = label("StaticTextAxiologisixs", false, true);
+    StaticTextAxiologisi2s = label("StaticTextAxiologisi2s", false, true);
+    grid->addWidget(StaticProtathima, 0, 0);
+    grid->addWidget(StaticTextOmades, 1, 0);
+    grid->addWidget(StaticTextAxiologisi1, 2, 0);
+    grid->addWidget(StaticTextAxiologisi1s, 0, 1);
+    grid->addWidget(StaticTextAxiologisixs, 1, 1);
+    grid->addWidget(StaticTextAxiologisi2s, 2, 1);
+    grid->setColumnStretch(2, 1);
     Panel3->hide();
     return Panel3;
 }

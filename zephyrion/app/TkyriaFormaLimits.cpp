@@ -28,6 +28,7 @@ void SetEditText(QLineEdit* edit, const std::string& text) {
 } // namespace
 
 void TkyriaForma::ConnectControls() {
+    ConnectForecastControls();
     connect(GridPlires, &CouponGridView::cellClicked, this, &TkyriaForma::GridPliresSelectCell);
     connect(GridPlires, &CouponGridView::headerClicked, this,
             &TkyriaForma::GridPliresFixedCellClick);

@@ -48,12 +48,15 @@ void TkyriaForma::BuildMenus() {
     QMenu* systems = menu("Systimata", "Συστήματα");
     AddCommand(systems, "NeoSystima", "Νέο Σύστημα", QKeySequence("Ctrl+N"),
                &TkyriaForma::NeoSystimaClick);
-    AddPending(systems, "Enimerosi", "Click εδώ για  ενημέρωση Αγώνων", QKeySequence("Ctrl+I"));
+    AddCommand(systems, "Enimerosi", "Click εδώ για  ενημέρωση Αγώνων", QKeySequence("Ctrl+I"),
+               &TkyriaForma::EnimerosiClick);
     AddCommand(systems, "Kataskeui", "Κατασκευή συστήματος", {}, &TkyriaForma::ShowLimitsPanel);
-    AddPending(systems, "Meletitirio", "Μελετητήριο");
+    AddCommand(systems, "Meletitirio", "Μελετητήριο", {}, &TkyriaForma::MeletitirioClick);
     systems->addSeparator();
-    AddPending(systems, "SystimaApoArxeio", "Σύστημα απο αρχείο", QKeySequence("Ctrl+L"));
-    AddPending(systems, "SystimaSeArxeio", "Σύστημα σε αρχείο", QKeySequence("Ctrl+S"));
+    AddCommand(systems, "SystimaApoArxeio", "Σύστημα απο αρχείο", QKeySequence("Ctrl+L"),
+               &TkyriaForma::SystimaApoArxeioClick);
+    AddCommand(systems, "SystimaSeArxeio", "Σύστημα σε αρχείο", QKeySequence("Ctrl+S"),
+               &TkyriaForma::SystimaSeArxeioClick);
     systems->addSeparator();
     AddCommand(systems, "N95", "Παράμετροι προγράμματος", QKeySequence(Qt::Key_F2),
                &TkyriaForma::N95Click);
@@ -62,9 +65,10 @@ void TkyriaForma::BuildMenus() {
     systems->addSeparator();
     AddCommand(systems, "N37", "Εξοδος", QKeySequence(Qt::Key_F12), &TkyriaForma::N37Click);
     // Without a visible entry: reached by their shortcuts.
-    AddPending(nullptr, "FortoseVivliothiki", "Φόρτωσε Σύστημα απο Βιβλιοθήκη",
-               QKeySequence("Ctrl+B"));
-    AddPending(nullptr, "SosimoXyma", "Σώσιμο Χύμα Στηλών", QKeySequence("Ctrl+X"));
+    AddCommand(nullptr, "FortoseVivliothiki", "Φόρτωσε Σύστημα απο Βιβλιοθήκη",
+               QKeySequence("Ctrl+B"), &TkyriaForma::FortoseVivliothikiClick);
+    AddCommand(nullptr, "SosimoXyma", "Σώσιμο Χύμα Στηλών", QKeySequence("Ctrl+X"),
+               &TkyriaForma::SosimoXymaClick);
 
     QMenu* limits = menu("Periorismoi", "Περιορισμοί");
     AddCommand(limits, "EpilogiAgonon", "Επιλογή αγώνων συστήματος", QKeySequence("Ctrl+D"),
@@ -73,47 +77,64 @@ void TkyriaForma::BuildMenus() {
     contras->setObjectName("Kontres");
     AddCommand(contras, "EisagogiSimeion", "Εισαγωγή σημείων", {},
                &TkyriaForma::EisagogiSimeionClick);
-    AddPending(contras, "StilesMnimis", "Στήλες Μνήμης σε κόντρες");
-    AddPending(contras, "ArxeioStilon", "Αρχείο Στηλών σε κόντρες");
-    AddPending(contras, "Yperomiloi", "Υπερόμιλοι");
-    AddPending(limits, "Enallages", "Εναλλαγές Συμμετρικά");
-    AddPending(limits, "N55", "Συμμετοχή σημείων (1Χ2)");
-    AddPending(limits, "ParagogiOmilon", "Παραγωγή ΑχΒχΓ Ομίλων");
+    AddCommand(contras, "StilesMnimis", "Στήλες Μνήμης σε κόντρες", {},
+               &TkyriaForma::StilesMnimisClick);
+    AddCommand(contras, "ArxeioStilon", "Αρχείο Στηλών σε κόντρες", {},
+               &TkyriaForma::ArxeioStilonClick);
+    AddCommand(contras, "Yperomiloi", "Υπερόμιλοι", {}, &TkyriaForma::YperomiloiClick);
+    AddCommand(limits, "Enallages", "Εναλλαγές Συμμετρικά", {}, &TkyriaForma::EnallagesClick);
+    AddCommand(limits, "N55", "Συμμετοχή σημείων (1Χ2)", {}, &TkyriaForma::N55Click);
+    AddCommand(limits, "ParagogiOmilon", "Παραγωγή ΑχΒχΓ Ομίλων", {},
+               &TkyriaForma::ParagogiOmilonClick);
     limits->addSeparator();
-    AddPending(limits, "N71", "Επεξεργασία");
-    AddPending(limits, "N74", "Ακύρωση");
+    AddCommand(limits, "N71", "Επεξεργασία", {}, &TkyriaForma::N71Click);
+    AddCommand(limits, "N74", "Ακύρωση", {}, &TkyriaForma::N74Click);
 
     QMenu* checks = menu("Dialogi", "Διαλογή");
-    AddPending(checks, "NikitriaStili", "Νικήτρια στήλη");
-    AddPending(checks, "MidenisNikitria", "Μηδένισε Νικήτρια");
-    AddPending(checks, "DialogiCmd", "Διαλογή");
-    AddPending(checks, "AnalytikiDialogi", "Αναλυτική διαλογή");
-    AddPending(checks, "DeixeApotelesmata", "Δείξε / κρύψε αποτελέσματα διαλογής");
-    AddPending(checks, "DeixeDeltia", "Δείξε δελτία μετα απο μάζεμα στηλών");
+    AddCommand(checks, "NikitriaStili", "Νικήτρια στήλη", {}, &TkyriaForma::NikitriaStiliClick);
+    AddCommand(checks, "MidenisNikitria", "Μηδένισε Νικήτρια", {},
+               &TkyriaForma::MidenisNikitriaClick);
+    AddCommand(checks, "DialogiCmd", "Διαλογή", {}, &TkyriaForma::DialogiClick);
+    AddCommand(checks, "AnalytikiDialogi", "Αναλυτική διαλογή", {},
+               &TkyriaForma::AnalytikiDialogiClick);
+    AddCommand(checks, "DeixeApotelesmata", "Δείξε / κρύψε αποτελέσματα διαλογής", {},
+               &TkyriaForma::DeixeApotelesmataClick);
+    AddCommand(checks, "DeixeDeltia", "Δείξε δελτία μετα απο μάζεμα στηλών", {},
+               &TkyriaForma::DeixeDeltiaClick);
 
     QMenu* print = menu("Ektyposi", "Εκτύπωση");
-    AddPending(print, "Deltia", "Δελτία");
-    AddPending(print, "A4Format", "A4 Format");
-    AddPending(print, "RythmiseisEktypoti", "Ρυθμίσεις Εκτυπωτή");
+    AddCommand(print, "Deltia", "Δελτία", {}, &TkyriaForma::DeltiaClick);
+    AddCommand(print, "A4Format", "A4 Format", {}, &TkyriaForma::A4FormatClick);
+    AddCommand(print, "RythmiseisEktypoti", "Ρυθμίσεις Εκτυπωτή", {},
+               &TkyriaForma::RythmiseisEktypotiClick);
     print->addSeparator();
-    AddPending(print, "HtmlFormat", "html Format");
-    AddPending(print, "StilesHtml", "Στήλες σε html Format");
+    AddCommand(print, "HtmlFormat", "html Format", {}, &TkyriaForma::HtmlFormatClick);
+    AddCommand(print, "StilesHtml", "Στήλες σε html Format", {}, &TkyriaForma::StilesHtmlClick);
     print->addSeparator();
-    AddPending(print, "KouponiExcel", "Σώσιμο Κουπονιού σε Excel");
-    AddPending(print, "KouponiHtml", "Export Κουπόνι σε Html Σελίδα");
-    AddPending(print, "KouponiXml", "Export Πρόγνωση ή Κουπόνι σε Xml");
+    AddCommand(print, "KouponiExcel", "Σώσιμο Κουπονιού σε Excel", {},
+               &TkyriaForma::KouponiExcelClick);
+    AddCommand(print, "KouponiHtml", "Export Κουπόνι σε Html Σελίδα", {},
+               &TkyriaForma::KouponiHtmlClick);
+    AddCommand(print, "KouponiXml", "Export Πρόγνωση ή Κουπόνι σε Xml", {},
+               &TkyriaForma::KouponiXmlClick);
 
     QMenu* forecast = menu("Prognosi", "Πρόγνωση");
-    AddPending(forecast, "Vathmologies", "Βαθμολογίες");
-    AddPending(forecast, "ZefyriaProvlepsi", "Ζεφύρια Πρόβλεψη", QKeySequence("Ctrl+P"));
+    AddCommand(forecast, "Vathmologies", "Βαθμολογίες", {}, &TkyriaForma::VathmologiesClick);
+    AddCommand(forecast, "ZefyriaProvlepsi", "Ζεφύρια Πρόβλεψη", QKeySequence("Ctrl+P"),
+               &TkyriaForma::ZefyriaProvlepsiClick);
     forecast->addSeparator();
-    AddPending(forecast, "StatApodoseis", "Στατιστική στις Μέχρι τώρα Αποδόσεις της Εταιρείας");
-    AddPending(forecast, "StatProtathlima", "Στατιστική σε κάθε Πρωτάθλημα χώρια");
-    AddPending(forecast, "StatKodikos", "Ποσοστά Σημείων σε Κάθε Κωδικό Ξεχωριστά");
-    AddPending(forecast, "StatOmades", "Ομάδες και τα Στατιστικά τους");
+    AddCommand(forecast, "StatApodoseis", "Στατιστική στις Μέχρι τώρα Αποδόσεις της Εταιρείας", {},
+               &TkyriaForma::StatApodoseisClick);
+    AddCommand(forecast, "StatProtathlima", "Στατιστική σε κάθε Πρωτάθλημα χώρια", {},
+               &TkyriaForma::StatProtathlimaClick);
+    AddCommand(forecast, "StatKodikos", "Ποσοστά Σημείων σε Κάθε Κωδικό Ξεχωριστά", {},
+               &TkyriaForma::StatKodikosClick);
+    AddCommand(forecast, "StatOmades", "Ομάδες και τα Στατιστικά τους", {},
+               &TkyriaForma::StatOmadesClick);
 
     QMenu* tools = menu("Voithitika", "Βοηθητικά");
-    AddPending(tools, "Synomilia", "Ζωντανή Συνομιλία με αλλους Χρήστες");
+    AddCommand(tools, "Synomilia", "Ζωντανή Συνομιλία με αλλους Χρήστες", {},
+               &TkyriaForma::SynomiliaClick);
 }
 
 void TkyriaForma::BuildContextMenu() {
@@ -122,8 +143,8 @@ void TkyriaForma::BuildContextMenu() {
     QMenu* contras = PopupMenu1->addMenu(QString::fromUtf8("Βασικές"));
     AddCommand(contras, "DiagrafiVasikis", "Διαγραφή Βασικής", {}, &TkyriaForma::DeleteContraClick);
     AddCommand(contras, "DiagrafiOmadas", "Διαγραφή Ομάδας", {}, &TkyriaForma::DeleteGroupClick);
-    AddPending(contras, "SosimoOmadas", "Σώσιμο Ομάδας");
-    AddPending(contras, "FortomaOmadas", "Φόρτωμα Ομάδας");
+    AddCommand(contras, "SosimoOmadas", "Σώσιμο Ομάδας", {}, &TkyriaForma::SosimoOmadasClick);
+    AddCommand(contras, "FortomaOmadas", "Φόρτωμα Ομάδας", {}, &TkyriaForma::FortomaOmadasClick);
 
     QMenu* view = PopupMenu1->addMenu(QString::fromUtf8("Εμφάνιση"));
     auto viewItem = [this, view](const char* name, const char* caption) {
@@ -140,10 +161,10 @@ void TkyriaForma::BuildContextMenu() {
     AddCommand(view, "KanonikiMorfi", "Κανονική Μορφή", {}, &TkyriaForma::KanonikiMorfiClick);
 
     QMenu* tables = PopupMenu1->addMenu(QString::fromUtf8("Πίνακες Αποδόσεων"));
-    AddPending(tables, "PinakasAImix", "Πίνακας Α ημιχ");
-    AddPending(tables, "PinakasBImix", "Πίανακς Β Ημίχ");
-    AddPending(tables, "PinakasASkor", "Πίνακας Α σκόρς");
-    AddPending(tables, "PinakasBSkor", "Πίανακς Β σκόρς");
+    AddCommand(tables, "PinakasAImix", "Πίνακας Α ημιχ", {}, &TkyriaForma::PinakasAImixClick);
+    AddCommand(tables, "PinakasBImix", "Πίανακς Β Ημίχ", {}, &TkyriaForma::PinakasBImixClick);
+    AddCommand(tables, "PinakasASkor", "Πίνακας Α σκόρς", {}, &TkyriaForma::PinakasASkorClick);
+    AddCommand(tables, "PinakasBSkor", "Πίανακς Β σκόρς", {}, &TkyriaForma::PinakasBSkorClick);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
