@@ -26,7 +26,7 @@ const std::string& OddsGrid::Cell(int row, int col) const {
 }
 
 void OddsGrid::SetCell(int row, int col, std::string text) {
-    if (row < 0 || col < 0) {
+    if (row < 0 || col < 0 || row >= MaxRows || col >= MaxColumns) {
         return;
     }
     Resize(std::max(m_rows, row + 1), std::max(m_columns, col + 1));
@@ -35,8 +35,8 @@ void OddsGrid::SetCell(int row, int col, std::string text) {
 }
 
 void OddsGrid::Resize(int rows, int columns) {
-    rows = std::max(rows, 0);
-    columns = std::max(columns, 0);
+    rows = std::clamp(rows, 0, MaxRows);
+    columns = std::clamp(columns, 0, MaxColumns);
     if (rows == m_rows && columns == m_columns) {
         return;
     }

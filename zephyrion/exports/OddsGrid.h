@@ -9,6 +9,11 @@ namespace zeph {
 // cell beyond the grid grows it; shrinking drops the cells outside.
 class OddsGrid {
   public:
+    // The tables hold a few dozen cells; a hostile file that asks for more is cut here instead
+    // of growing the grid to gigabytes.
+    static constexpr int MaxRows = 1000;
+    static constexpr int MaxColumns = 100;
+
     OddsGrid() = default;
     OddsGrid(int rows, int columns);
 

@@ -60,6 +60,20 @@ TEST(OddsTableFile, ReadingTrimsPlainFieldsAndKeepsCellsItDoesNotReach) {
     EXPECT_EQ(RowOf(grid, 3), (Row{"a", "b", "c", "d", "e"}));
 }
 
+TEST(OddsTableFile, AHostileFileCannotGrowTheGridWithoutEnd) {
+    // One line of 5000 commas and 5000 more lines would ask for 25 million cells.
+    std::string text(5000, ',');
+    text += "\r\n";
+    for (int i = 0; i < 5000; ++i) {
+        text += "x\r\n";
+    }
+    OddsGrid grid(14, 4);
+    OddsTableFile::Read(text, grid);
+    EXPECT_EQ(grid.RowCount(), OddsGrid::MaxRows);
+    EXPECT_EQ(grid.ColumnCount(), OddsGrid::MaxColumns);
+    EXPECT_EQ(grid.Cell(OddsGrid::MaxRows - 1, 0), "x");
+}
+
 TEST(OddsTableFile, FilesOfTheFourTables) {
     const OddsTableFile::Files a = OddsTableFile::HalfTime(0);
     EXPECT_EQ(a.grid12, "pinakes/Hmix_a_12.txt");
