@@ -1,4 +1,5 @@
 // `zephyrion-cli check`, `slips` and `analytic` on files written here with the libraries.
+#include "CliRunner.h"
 #include "SlipRecord.h"
 #include "SystemFile.h"
 
@@ -18,23 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
 CliRun Cli(const std::string& args) {
-    CliRun run;
-    const std::string command = std::string(ZEPHYRION_CLI) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunCommandLine(std::string(ZEPHYRION_CLI) + " " + args + " 2>&1");
 }
 
 std::string Contents(const fs::path& path) {

@@ -1,4 +1,5 @@
 // `zephyrion-cli generate` on system files written here with the system-file library.
+#include "CliRunner.h"
 #include "SystemFile.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
 CliRun Generate(const std::string& args) {
-    CliRun run;
-    const std::string command = std::string(ZEPHYRION_CLI) + " generate " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunCommandLine(std::string(ZEPHYRION_CLI) + " generate " + args + " 2>&1");
 }
 
 // A system state and its file: the coupon, the marks and the sizes.

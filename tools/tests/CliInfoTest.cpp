@@ -1,3 +1,4 @@
+#include "CliRunner.h"
 #include "Cp1253.h"
 #include "Date.h"
 #include "MatchRecord.h"
@@ -16,23 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
 CliRun Cli(const std::string& args) {
-    CliRun run;
-    const std::string command = std::string(ZEPHYRION_CLI) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunCommandLine(std::string(ZEPHYRION_CLI) + " " + args + " 2>&1");
 }
 
 class CliInfo : public ::testing::Test {

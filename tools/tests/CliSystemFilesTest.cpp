@@ -1,4 +1,5 @@
 // `zephyrion-cli info` on system, group, column-list and slip files written here.
+#include "CliRunner.h"
 #include "ColumnListFile.h"
 #include "GroupFile.h"
 #include "SlipRecord.h"
@@ -19,23 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
 CliRun Info(const std::string& path) {
-    CliRun run;
-    const std::string command = std::string(ZEPHYRION_CLI) + " info " + path + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunCommandLine(std::string(ZEPHYRION_CLI) + " info " + path + " 2>&1");
 }
 
 // Whether the output holds the text with its lines' leading blanks removed.
