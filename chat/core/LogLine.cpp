@@ -1,37 +1,15 @@
 #include "LogLine.h"
 
 #include "LinkFinder.h"
+#include "MarkupEscape.h"
 
 #include <cstdio>
 
 namespace zeph {
 
 std::string LogLine::Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            // Control characters (colour codes of other clients and the like) are not shown.
-            if (static_cast<unsigned char>(c) >= ' ' || c == '\t') {
-                out += c;
-            }
-            break;
-        }
-    }
-    return out;
+    // Control characters (colour codes of other clients and the like) are not shown.
+    return EscapeMarkup(text, false, ControlCharacters::Drop);
 }
 
 std::string LogLine::Html(std::string_view text, std::uint32_t rgb) {

@@ -1,5 +1,6 @@
 #include "ForecastFragment.h"
 
+#include "MarkupEscape.h"
 #include "NumberFormat.h"
 
 #include <array>
@@ -73,27 +74,7 @@ constexpr std::array<std::string_view, 34> Pieces = {
 };
 
 std::string Escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return EscapeMarkup(text, false, ControlCharacters::Keep);
 }
 
 double Share(int part, int whole) {
