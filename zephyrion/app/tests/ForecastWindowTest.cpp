@@ -4,9 +4,9 @@
 #include "Cp1253.h"
 #include "Date.h"
 #include "GridColumns.h"
-#include "MessageSink.h"
 #include "ProcessFormats.h"
 #include "ProgramFolder.h"
+#include "RecordedMessages.h"
 #include "StatsFile.h"
 #include "TForm8.h"
 #include "TkyriaForma.h"
@@ -27,21 +27,6 @@
 
 namespace zeph {
 namespace {
-
-class RecordedMessages final : public MessageSink {
-  public:
-    void Inform(QWidget*, const QString& text) override { texts << text; }
-    bool Confirm(QWidget*, const QString& text) override {
-        texts << text;
-        return true;
-    }
-    std::optional<QString> AskText(QWidget*, const QString&, const QString& prompt,
-                                   const QString&) override {
-        texts << prompt;
-        return std::nullopt;
-    }
-    QStringList texts;
-};
 
 double Today() {
     return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate::currentDate()));

@@ -2,9 +2,9 @@
 #include "TkyriaForma.h"
 #include "CouponGridView.h"
 #include "Date.h"
-#include "MessageSink.h"
 #include "ProcessFormats.h"
 #include "ProgramFolder.h"
+#include "RecordedMessages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,21 +24,6 @@
 
 namespace zeph {
 namespace {
-
-class RecordedMessages final : public MessageSink {
-  public:
-    void Inform(QWidget*, const QString& text) override { texts << text; }
-    bool Confirm(QWidget*, const QString& text) override {
-        texts << text;
-        return true;
-    }
-    std::optional<QString> AskText(QWidget*, const QString&, const QString& prompt,
-                                   const QString&) override {
-        texts << prompt;
-        return std::nullopt;
-    }
-    QStringList texts;
-};
 
 MatchRecord Match(double date, int code, int sign, const char* championship, const char* home,
                   const char* away, double o1, double oX, double o2) {
