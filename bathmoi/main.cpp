@@ -1,6 +1,6 @@
 // bathmoi: the standings of a championship before a chosen date.
 #include "ProgramFormats.h"
-#include "TForm13.h"
+#include "StandingsWindow.h"
 
 #include <QApplication>
 
@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("bathmoi");
     zeph::bathmoi::SetProgramFormats();
-    zeph::bathmoi::TForm13 window;
+    zeph::bathmoi::StandingsWindow window;
     window.show();
     return QApplication::exec();
 }

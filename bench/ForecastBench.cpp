@@ -9,13 +9,13 @@
 #include "CouponTables.h"
 #include "ForecastObserver.h"
 #include "ForecastRun.h"
+#include "MainWindow.h"
 #include "MatchDatabase.h"
 #include "MatchEvaluator.h"
 #include "MessageSink.h"
 #include "ProcessFormats.h"
 #include "ProgramFolder.h"
 #include "SharedTables.h"
-#include "TkyriaForma.h"
 
 #include <benchmark/benchmark.h>
 
@@ -135,7 +135,7 @@ void ForecastCommandOfTheMainWindow(benchmark::State& state) {
     zeph::SetMessages(&silent);
     zeph::SetProgramFolder(FolderWithFullCoupon());
     zeph::SetProcessFormats();
-    zeph::TkyriaForma window;
+    zeph::MainWindow window;
     window.show();
     if (window.Grid().RowCount() != 217) {
         state.SkipWithError("the coupon did not load");

@@ -2,11 +2,11 @@
 // zephyrion.dat of a program folder that also holds the demo preferences, pictures and
 // championship list. Runs on Qt's offscreen platform.
 #include "Date.h"
+#include "MainWindow.h"
 #include "MatchRecord.h"
 #include "MessageSink.h"
 #include "ProcessFormats.h"
 #include "ProgramFolder.h"
-#include "TkyriaForma.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +72,7 @@ void StartUpToReady(benchmark::State& state) {
     zeph::SetProgramFolder(ProgramFolderWithFullDatabase());
     zeph::SetProcessFormats();
     for (auto _ : state) {
-        zeph::TkyriaForma window;
+        zeph::MainWindow window;
         benchmark::DoNotOptimize(zeph::IsReady());
         state.PauseTiming();
         if (!zeph::IsReady() || window.Grid().RowCount() != 217) {

@@ -1,5 +1,5 @@
 // `zephyrion-cli analytic`: the analytic check of a system file's stored columns, with what the
-// window `Tdialoges` shows at its end.
+// window `AnalyticCheckWindow` shows at its end.
 #include "AnalyticCheck.h"
 #include "AnalyticTexts.h"
 #include "CheckOptions.h"

@@ -1,6 +1,6 @@
 // The chat program: one window, the room of the suite's players.
+#include "ChatWindow.h"
 #include "Deployment.h"
-#include "TForm3.h"
 
 #include <QApplication>
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Chat");
     zeph::ReadDeploymentValues(); // zephyrion.ini of the program folder, when there is one
 
-    zeph::TForm3 window;
+    zeph::ChatWindow window;
     window.show();
     return QApplication::exec();
 }

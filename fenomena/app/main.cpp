@@ -1,8 +1,8 @@
 // fenomena: per-team counts of results and scores. The splash stays up while the main window
 // reads the match database and shows its first view; then the message loop runs.
 #include "ProgramFormats.h"
-#include "TForm12.h"
-#include "TForm3.h"
+#include "SplashWindow.h"
+#include "TeamEventsWindow.h"
 
 #include <QApplication>
 
@@ -11,12 +11,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("fenomena");
     zeph::fenomena::SetProgramFormats();
 
-    auto* splash = new zeph::fenomena::TForm3;
+    auto* splash = new zeph::fenomena::SplashWindow;
     splash->show();
     splash->repaint();
     QApplication::processEvents();
 
-    zeph::fenomena::TForm12 window; // its creation loads everything and sets the ready flag
+    zeph::fenomena::TeamEventsWindow
+        window; // its creation loads everything and sets the ready flag
     while (!window.Ready()) {
         QApplication::processEvents();
     }

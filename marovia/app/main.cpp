@@ -4,8 +4,8 @@
 #include "MaroviaData.h"
 #include "ProgramFolder.h"
 #include "ProgramFormats.h"
-#include "TForm3.h"
-#include "Tanalytika_stat_krath.h"
+#include "SplashWindow.h"
+#include "StatisticsWindow.h"
 
 #include <QApplication>
 
@@ -18,13 +18,13 @@ int main(int argc, char** argv) {
 
     auto data = std::make_unique<zeph::marovia::MaroviaData>();
     zeph::marovia::FlagPictures flags;
-    auto* splash = new zeph::marovia::TForm3;
+    auto* splash = new zeph::marovia::SplashWindow;
     splash->show();
     splash->repaint();
     QApplication::processEvents();
     splash->FormCreate(zeph::ProgramFolder(), *data, flags);
 
-    zeph::marovia::Tanalytika_stat_krath window(*data, flags);
+    zeph::marovia::StatisticsWindow window(*data, flags);
     // The first computation ends the wait whether or not it counted anything.
     while (!window.FirstComputationDone()) {
         QApplication::processEvents();

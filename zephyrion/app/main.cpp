@@ -1,14 +1,14 @@
 // The main program: formats, splash, windows, then the message loop.
+#include "AnalyticCheckWindow.h"
 #include "Deployment.h"
+#include "GeneralTermsWindow.h"
+#include "HalfTimeOddsWindow.h"
+#include "MainWindow.h"
+#include "MatchHistoryWindow.h"
 #include "ProcessFormats.h"
-#include "TForm8.h"
-#include "TYperomades.h"
-#include "Tdialoges.h"
-#include "Tformaimixrona.h"
-#include "Tgenikoi_oroi.h"
-#include "TkyriaForma.h"
-#include "Tpinakes_a_skor.h"
-#include "Tstartform.h"
+#include "ScoreOddsWindow.h"
+#include "SplashWindow.h"
+#include "SuperGroupsWindow.h"
 
 #include <QApplication>
 
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     zeph::ReadDeploymentValues(); // zephyrion.ini of the program folder, when there is one
     zeph::SetReady(false);
 
-    auto* splash = new zeph::Tstartform;
+    auto* splash = new zeph::SplashWindow;
     splash->show();
     splash->repaint();
     QApplication::processEvents();
@@ -26,16 +26,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Zephyrion");
     QApplication::setApplicationDisplayName("Zephyrion");
 
-    zeph::TkyriaForma mainWindow; // its creation handler loads everything
+    zeph::MainWindow mainWindow; // its creation handler loads everything
     // The general terms, the analytic check and the super-groups, hidden until shown.
-    zeph::Tgenikoi_oroi generalTerms(mainWindow.Tables().CriteriaTable());
-    zeph::Tdialoges analyticCheck(mainWindow.Tables());
-    zeph::TYperomades superGroups(mainWindow.Tables().SuperGroupTable());
+    zeph::GeneralTermsWindow generalTerms(mainWindow.Tables().CriteriaTable());
+    zeph::AnalyticCheckWindow analyticCheck(mainWindow.Tables());
+    zeph::SuperGroupsWindow superGroups(mainWindow.Tables().SuperGroupTable());
     mainWindow.SetCheckWindows(&generalTerms, &analyticCheck, &superGroups);
-    zeph::TForm8 historyWindow(mainWindow.Database()); // the match history, hidden
+    zeph::MatchHistoryWindow historyWindow(mainWindow.Database()); // the match history, hidden
     mainWindow.SetHistoryWindow(&historyWindow);
-    zeph::Tformaimixrona halfTimeTables; // the odds tables, hidden
-    zeph::Tpinakes_a_skor scoreTables;
+    zeph::HalfTimeOddsWindow halfTimeTables; // the odds tables, hidden
+    zeph::ScoreOddsWindow scoreTables;
     mainWindow.SetOddsTableWindows(&halfTimeTables, &scoreTables);
     while (!zeph::IsReady()) {
         QApplication::processEvents();

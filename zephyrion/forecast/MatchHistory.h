@@ -8,8 +8,8 @@ namespace zeph {
 
 class MatchDatabase;
 
-// The match history of `TForm8`: the earlier matches of the two clubs of a coupon match in six
-// sections, newest first, with a sentence for each section and the tip.
+// The match history of `MatchHistoryWindow`: the earlier matches of the two clubs of a coupon match
+// in six sections, newest first, with a sentence for each section and the tip.
 class MatchHistory {
   public:
     static constexpr int Columns = 18;

@@ -4,7 +4,7 @@
 
 namespace zeph {
 
-// The general terms of `Tgenikoi_oroi` ("Εναλλαγές Συμμετρικά") on row 0 of `CriteriaTable`,
+// The general terms of `GeneralTermsWindow` ("Εναλλαγές Συμμετρικά") on row 0 of `CriteriaTable`,
 // without the widgets. The window's grid has 17 columns; its row 1 shows cell c of row 0 in
 // column c: the common switch in column 0, 0..5 symmetric pairs in columns 1..6 and 0..9
 // alternations in columns 7..16.

@@ -8,7 +8,7 @@
 
 namespace zeph {
 
-// The editing of the super-groups in `TYperomades`, without the widgets: the chosen
+// The editing of the super-groups in `SuperGroupsWindow`, without the widgets: the chosen
 // super-group, the six group boxes, "Σύνολο Ομάδων" and the limits "Από" and "Εώς".
 //
 // Item n of the window's lists is the super-group and the group that the main window numbers

@@ -3,8 +3,8 @@
 #include "MessageSink.h"
 #include "ProgramFolder.h"
 #include "ProgramFormats.h"
-#include "TForm12.h"
-#include "TForm3.h"
+#include "SplashWindow.h"
+#include "TeamEventsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,12 +69,12 @@ class FenomenaWindowTest : public QObject {
     void cleanupTestCase() { SetMessages(nullptr); }
 
     void WithoutADatabaseEverythingIsZero() {
-        TForm12 window;
+        TeamEventsWindow window;
         QVERIFY(window.Ready());
         QVERIFY(m_messages.texts.isEmpty());
         QCOMPARE(window.RxLabel3->text(), QString("Βρέθηκαν 0 Ομάδες."));
         QCOMPARE(window.HyperGrid1->rowCount(), 0);
-        TForm3 splash;
+        SplashWindow splash;
         QCOMPARE(splash.size(), QSize(288, 155));
         QCOMPARE(splash.Label1->text(), QString("Loading..."));
     }
@@ -92,7 +92,7 @@ class FenomenaWindowTest : public QObject {
             .write(reinterpret_cast<const char*>(records.data()),
                    static_cast<std::streamsize>(records.size() * sizeof(MatchRecord)));
 
-        TForm12 window;
+        TeamEventsWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QString("Στατιστικά Ομάδων"));

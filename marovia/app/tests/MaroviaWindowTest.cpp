@@ -5,8 +5,8 @@
 #include "MaroviaData.h"
 #include "MessageSink.h"
 #include "ProgramFormats.h"
-#include "TForm3.h"
-#include "Tanalytika_stat_krath.h"
+#include "SplashWindow.h"
+#include "StatisticsWindow.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -94,7 +94,7 @@ class MaroviaWindowTest : public QObject {
     void init() { m_messages.texts.clear(); }
 
     void SplashLoadsAndReports() {
-        TForm3 splash;
+        SplashWindow splash;
         QCOMPARE(splash.size(), QSize(145, 40));
         QCOMPARE(splash.Label1->text(), QString("Please wait ..."));
         MaroviaData data;
@@ -112,7 +112,7 @@ class MaroviaWindowTest : public QObject {
         MaroviaData data;
         FlagPictures flags;
         data.Load(Folder());
-        Tanalytika_stat_krath window(data, flags);
+        StatisticsWindow window(data, flags);
         QVERIFY(window.FirstComputationDone());
         QVERIFY(!window.StatisticsReady());
         QCOMPARE(window.karth_lista->count(), 1);
@@ -129,12 +129,12 @@ class MaroviaWindowTest : public QObject {
         Write("krathnow.txt", ToCp1253("*ΕΛ1,Ελλάδα - Super League\r\n*ΑΓ1,Αγγλία\r\n"));
         MaroviaData data;
         FlagPictures flags;
-        TForm3 splash;
+        SplashWindow splash;
         splash.FormCreate(Folder(), data, flags);
         QVERIFY(m_messages.texts.isEmpty());
         QVERIFY(!flags.Picture(8).isNull());
 
-        Tanalytika_stat_krath window(data, flags);
+        StatisticsWindow window(data, flags);
         QVERIFY(window.StatisticsReady());
         QCOMPARE(window.windowTitle(),
                  QString("Επιλέξτε τι Σημείο και το πρωτάθλημα που θέλετε να δείτε."));

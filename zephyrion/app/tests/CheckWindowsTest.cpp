@@ -1,9 +1,9 @@
 // The general-terms, super-group and analytic-check windows on their own, driven through
 // their controls.
+#include "AnalyticCheckWindow.h"
+#include "GeneralTermsWindow.h"
 #include "SharedTables.h"
-#include "TYperomades.h"
-#include "Tdialoges.h"
-#include "Tgenikoi_oroi.h"
+#include "SuperGroupsWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,7 +48,7 @@ class CheckWindowsTest : public QObject {
 
     void generalTermsToggleRowOneAndReset() {
         CriteriaTable& criteria = m_tables->CriteriaTable();
-        Tgenikoi_oroi window(criteria);
+        GeneralTermsWindow window(criteria);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QString::fromUtf8("Εναλλαγές Συμμετρικά"));
@@ -90,7 +90,7 @@ class CheckWindowsTest : public QObject {
 
     void superGroupsTickTypeChooseAndReset() {
         SuperGroupTable& table = m_tables->SuperGroupTable();
-        TYperomades window(table);
+        SuperGroupsWindow window(table);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QString::fromUtf8("Υπερομάδες Ομάδων"));
@@ -134,7 +134,7 @@ class CheckWindowsTest : public QObject {
     }
 
     void analyticCheckPresetsActivationAndResult() {
-        Tdialoges window(*m_tables);
+        AnalyticCheckWindow window(*m_tables);
         QCOMPARE(window.windowTitle(), QString::fromUtf8("Αναλυτικές Διαλογές"));
         QCOMPARE(window.ComboBox1->currentText(), QString("10"));
         QCOMPARE(window.ComboBox2->currentText(), QString("9"));
@@ -176,7 +176,7 @@ class CheckWindowsTest : public QObject {
     }
 
     void analyticCheckCancelsHoldsTheMainWindowAndStopsWithIt() {
-        Tdialoges window(*m_tables);
+        AnalyticCheckWindow window(*m_tables);
         QWidget mainWindow; // stands in for the main window and its commands
         auto* command = new QAction("Διαλογή", &mainWindow);
         auto* cancel = new QAction("Ακύρωση", &mainWindow);

@@ -4,12 +4,12 @@
 #include "Cp1253.h"
 #include "Date.h"
 #include "GridColumns.h"
+#include "MainWindow.h"
+#include "MatchHistoryWindow.h"
 #include "ProcessFormats.h"
 #include "ProgramFolder.h"
 #include "RecordedMessages.h"
 #include "StatsFile.h"
-#include "TForm8.h"
-#include "TkyriaForma.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,8 +55,8 @@ class ForecastWindowTest : public QObject {
   private:
     QTemporaryDir m_folder;
     RecordedMessages m_messages;
-    std::unique_ptr<TkyriaForma> m_window;
-    std::unique_ptr<TForm8> m_history;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<MatchHistoryWindow> m_history;
 
     void Write(const char* name, const std::string& bytes) {
         std::ofstream(m_folder.filePath(QString::fromUtf8(name)).toStdString(), std::ios::binary)
@@ -125,8 +125,8 @@ class ForecastWindowTest : public QObject {
         SetProgramFolder(m_folder.path().toStdString());
         SetMessages(&m_messages);
         SetProcessFormats();
-        m_window = std::make_unique<TkyriaForma>();
-        m_history = std::make_unique<TForm8>(m_window->Database());
+        m_window = std::make_unique<MainWindow>();
+        m_history = std::make_unique<MatchHistoryWindow>(m_window->Database());
         m_window->SetHistoryWindow(m_history.get());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -1,12 +1,12 @@
 // The odds-table windows with the "pinakes" files of a program folder written by the test,
 // shown through the main window's popup commands.
+#include "HalfTimeOddsWindow.h"
+#include "MainWindow.h"
 #include "MessageSink.h"
 #include "OddsTableFile.h"
 #include "ProcessFormats.h"
 #include "ProgramFolder.h"
-#include "Tformaimixrona.h"
-#include "TkyriaForma.h"
-#include "Tpinakes_a_skor.h"
+#include "ScoreOddsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,9 +64,9 @@ class OddsTableWindowsTest : public QObject {
   private:
     QTemporaryDir m_folder;
     RecordedMessages m_messages;
-    std::unique_ptr<TkyriaForma> m_window;
-    std::unique_ptr<Tformaimixrona> m_halfTimes;
-    std::unique_ptr<Tpinakes_a_skor> m_scores;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<HalfTimeOddsWindow> m_halfTimes;
+    std::unique_ptr<ScoreOddsWindow> m_scores;
 
     std::string File(const std::string& name) const {
         return m_folder.path().toStdString() + "/" + name;
@@ -103,11 +103,11 @@ class OddsTableWindowsTest : public QObject {
     void init() {
         SetProgramFolder(m_folder.path().toStdString());
         SetMessages(&m_messages);
-        m_window = std::make_unique<TkyriaForma>();
+        m_window = std::make_unique<MainWindow>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_halfTimes = std::make_unique<Tformaimixrona>();
-        m_scores = std::make_unique<Tpinakes_a_skor>();
+        m_halfTimes = std::make_unique<HalfTimeOddsWindow>();
+        m_scores = std::make_unique<ScoreOddsWindow>();
         m_window->SetOddsTableWindows(m_halfTimes.get(), m_scores.get());
         m_messages.texts.clear();
     }

@@ -2,10 +2,10 @@
 // the file dialogs answered by the test.
 #include "CouponGridView.h"
 #include "Date.h"
+#include "MainWindow.h"
 #include "MessageSink.h"
 #include "ProcessFormats.h"
 #include "ProgramFolder.h"
-#include "TkyriaForma.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -86,7 +86,7 @@ class SystemFilesWindowTest : public QObject {
   private:
     QTemporaryDir m_folder;
     AnsweringMessages m_messages;
-    std::unique_ptr<TkyriaForma> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     // Two played days, then the coupon 112, 121, 133, 145 in grid order.
     void WriteDatabase() {
@@ -161,7 +161,7 @@ class SystemFilesWindowTest : public QObject {
         m_messages = AnsweringMessages();
         SetMessages(&m_messages);
         SetProcessFormats();
-        m_window = std::make_unique<TkyriaForma>();
+        m_window = std::make_unique<MainWindow>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_messages.texts.clear();

@@ -7,7 +7,7 @@
 
 namespace zeph {
 
-// The texts of the analytic check window `Tdialoges`, shared with the command-line tool.
+// The texts of the analytic check window `AnalyticCheckWindow`, shared with the command-line tool.
 class AnalyticTexts {
   public:
     // Refused: the column length, the matches and the winning matches do not fit.
