@@ -39,5 +39,8 @@ int SlipsCommand(const Arguments& args);
 // `zephyrion-cli analytic SYSTEM.plu --length L --matches N --hits K [--json]`: the analytic
 // check of the stored columns.
 int AnalyticCommand(const Arguments& args);
+// `zephyrion-cli print SYSTEM.plu --pdf OUT.pdf [--per-page ROWSxCOLS]`: the stored columns
+// as slips in a PDF file.
+int PrintCommand(const Arguments& args);
 
 } // namespace zeph

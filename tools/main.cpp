@@ -49,6 +49,10 @@ constexpr Subcommand Subcommands[] = {
     {"analytic",
      "analytic ΣΥΣΤΗΜΑ.plu --length L --matches N --hits K  \"Αναλυτική διαλογή\" (--json)",
      zeph::AnalyticCommand},
+    {"print",
+     "print ΣΥΣΤΗΜΑ.plu --pdf ΕΞΟΔΟΣ.pdf [--per-page ΣΕΙΡΕΣxΣΤΗΛΕΣ]  οι στήλες του συστήματος "
+     "σε δελτία, σε αρχείο PDF",
+     zeph::PrintCommand},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -59,6 +59,8 @@ void MainWindow::DeltiaClick() {
         Messages().Inform(this, Text(error));
         return;
     }
+    // The slip library prints the name of the system that the window holds.
+    setProperty("systemName", Text(Tables().SystemName()));
     CallOutsideLibrary("slipdrv", "print_coupon");
 }
 
@@ -73,7 +75,13 @@ void MainWindow::A4FormatClick() {
 }
 
 void MainWindow::CallOutsideLibrary(const char* name, const char* symbol) {
-    const QString message = OutsideLibrary::Call(QString::fromLatin1(name), symbol, this);
+    // Without a slip library the system can still go on A4 paper.
+    const QString hint =
+        QString::fromLatin1(name).startsWith("slip")
+            ? QString::fromUtf8("Για να τυπώσετε το σύστημα σε χαρτί A4 χρησιμοποιήστε το «A4 "
+                                "Format» (Εκτύπωση → A4 Format).")
+            : QString();
+    const QString message = OutsideLibrary::Call(QString::fromLatin1(name), symbol, this, hint);
     if (!message.isEmpty()) {
         Messages().Inform(this, message);
     }

@@ -230,14 +230,23 @@ class MainWindowExportsTest : public QObject {
         QVERIFY(m_messages.texts.isEmpty());
     }
 
+    // The message names the library, the folders looked in and the hint; a library in the
+    // program's own folder is found there even off the platform's search path.
     void missingLibraryOrExportIsReportedAndNothingIsCalled() {
         const int calls = m_slipdrv.Calls();
-        QCOMPARE(OutsideLibrary::Call("nosuchlibrary", "print_coupon", m_window.get()),
-                 QString::fromUtf8("Δεν βρέθηκε η βιβλιοθήκη libnosuchlibrary.so"));
+        const QString message = OutsideLibrary::Call("nosuchlibrary", "print_coupon",
+                                                     m_window.get(), "A4 Format");
+        QVERIFY2(message.startsWith(QString::fromUtf8("Δεν βρέθηκε η βιβλιοθήκη libnosuchlibrary.so.")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QCoreApplication::applicationDirPath()), qPrintable(message));
+        QVERIFY2(message.contains(qEnvironmentVariable("LD_LIBRARY_PATH")), qPrintable(message));
+        QVERIFY2(message.endsWith(" A4 Format"), qPrintable(message));
         QCOMPARE(OutsideLibrary::Call("slipdrv", "no_such_export", m_window.get()),
                  QString::fromUtf8("Η βιβλιοθήκη libslipdrv.so δεν έχει τη συνάρτηση "
                                    "no_such_export"));
         QCOMPARE(m_slipdrv.Calls(), calls);
+
+        QCOMPARE(OutsideLibrary::Call("localonly", "print_coupon", m_window.get()), QString());
     }
 
     void a4FormatWritesTheTableCopiesItAndOpensIt() {
