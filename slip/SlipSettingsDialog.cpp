@@ -90,10 +90,10 @@ SlipSettingsDialog::SlipSettingsDialog(const SlipSettings& settings, QWidget* pa
     marginForm->addRow(Greek("Δεξιά:"), m_marginRight);
     marginForm->addRow(Greek("Μετατόπιση δεξιά:"), m_offsetX);
     marginForm->addRow(Greek("Μετατόπιση κάτω:"), m_offsetY);
-    auto* hint = new QLabel(Greek("Η μετατόπιση μετακινεί όλη την εκτύπωση, για να πέσει πάνω "
-                                  "στα τυπωμένα δελτία (αρνητική: αριστερά ή πάνω)."),
+    // Two short lines: a wrapped label in a form gets too little height.
+    auto* hint = new QLabel(Greek("Η μετατόπιση μετακινεί όλη την εκτύπωση πάνω στα τυπωμένα\n"
+                                  "δελτία· αρνητική τιμή: αριστερά ή πάνω."),
                             margins);
-    hint->setWordWrap(true);
     marginForm->addRow(hint);
 
     auto* destination = new QGroupBox(Greek("Προορισμός"), this);
