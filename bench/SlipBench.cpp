@@ -86,8 +86,8 @@ void BM_SlipsToPdf(benchmark::State& state) {
     state.counters["pages"] = (columns + settings.SlipsPerPage() - 1) / settings.SlipsPerPage();
     state.counters["pdf_MB"] = static_cast<double>(fs::file_size(pdf)) / 1048576.0;
     state.counters["peak_rss_MB"] = PeakMegabytes();
-    state.counters["slips_per_s"] =
-        benchmark::Counter(static_cast<double>(columns), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["slips_per_s"] = benchmark::Counter(
+        static_cast<double>(columns), benchmark::Counter::kIsIterationInvariantRate);
     fs::remove(pdf);
     fs::remove(system);
 }

@@ -38,8 +38,7 @@ class PrintProgressDialog : public QDialog {
         setWindowTitle(Title);
         setModal(true);
         auto* layout = new QVBoxLayout(this);
-        m_label = new QLabel(QString::fromUtf8("Εκτύπωση δελτίων: 0 από ") +
-                                 QString::number(total),
+        m_label = new QLabel(QString::fromUtf8("Εκτύπωση δελτίων: 0 από ") + QString::number(total),
                              this);
         m_bar = new QProgressBar(this);
         m_bar->setRange(0, total);
@@ -87,8 +86,7 @@ QString PdfName(const std::string& systemName) {
 
 void SlipPrintJob::Run(QWidget* parent) {
     std::string message;
-    const SlipSettings settings =
-        SlipSettings::Load(ProgramFile(SlipSettings::FileName), &message);
+    const SlipSettings settings = SlipSettings::Load(ProgramFile(SlipSettings::FileName), &message);
     if (!message.empty()) {
         Inform(parent, message);
     }
@@ -145,16 +143,15 @@ void SlipPrintJob::Run(QWidget* parent) {
 
     if (status == SlipRenderer::Status::Done) {
         if (toFile) {
-            Inform(parent, "Τα δελτία γράφτηκαν στο αρχείο " +
-                               printer.outputFileName().toStdString());
+            Inform(parent,
+                   "Τα δελτία γράφτηκαν στο αρχείο " + printer.outputFileName().toStdString());
         }
         return;
     }
     if (toFile) {
         QFile::remove(printer.outputFileName());
     }
-    Inform(parent, status == SlipRenderer::Status::Cancelled ? "Η εκτύπωση ακυρώθηκε."
-                                                             : problem);
+    Inform(parent, status == SlipRenderer::Status::Cancelled ? "Η εκτύπωση ακυρώθηκε." : problem);
 }
 
 } // namespace zeph

@@ -84,10 +84,9 @@ class SlipPainter {
             const SlipEntry& entry = slip.entries[static_cast<std::size_t>(e)];
             const QString code = entry.code != 0 ? QString::number(entry.code) : "-";
             Line(left, y, codeWidth, m_bold, code, Qt::AlignLeft);
-            const QString teams =
-                entry.home.empty() && entry.away.empty()
-                    ? QString()
-                    : Text(entry.home) + QStringLiteral(" - ") + Text(entry.away);
+            const QString teams = entry.home.empty() && entry.away.empty()
+                                      ? QString()
+                                      : Text(entry.home) + QStringLiteral(" - ") + Text(entry.away);
             Line(left + codeWidth, y, teamsWidth, m_font, teams, Qt::AlignLeft);
             Mark(left + codeWidth + teamsWidth, y, outcomeWidth, Text(entry.outcome));
             y += m_line;
@@ -131,7 +130,8 @@ class SlipPainter {
 
     void Rule(double x, double y, double w) {
         m_painter.setPen(m_pen);
-        m_painter.drawLine(QPointF(x * m_scale, y * m_scale), QPointF((x + w) * m_scale, y * m_scale));
+        m_painter.drawLine(QPointF(x * m_scale, y * m_scale),
+                           QPointF((x + w) * m_scale, y * m_scale));
     }
 
     QPainter& m_painter;
@@ -150,9 +150,8 @@ void SlipRenderer::SetUpPage(QPagedPaintDevice& device, const SlipSettings& sett
 }
 
 SlipRenderer::Status SlipRenderer::Paint(QPagedPaintDevice& device, const SlipSystem& system,
-                                         const SlipSettings& settings,
-                                         const Progress& progress, std::string* message,
-                                         const std::function<void()>& abort) {
+                                         const SlipSettings& settings, const Progress& progress,
+                                         std::string* message, const std::function<void()>& abort) {
     const double dpi = device.logicalDpiX();
     const double pageWidth = device.width() * 25.4 / dpi;
     const double pageHeight = device.height() * 25.4 / dpi;
@@ -205,8 +204,8 @@ SlipRenderer::Status SlipRenderer::Paint(QPagedPaintDevice& device, const SlipSy
 }
 
 SlipRenderer::Status SlipRenderer::WritePdf(const std::string& path, const SlipSystem& system,
-                                            const SlipSettings& settings,
-                                            const Progress& progress, std::string* message) {
+                                            const SlipSettings& settings, const Progress& progress,
+                                            std::string* message) {
     const QString file = Text(path);
     Status status = Status::Failed;
     {

@@ -186,8 +186,7 @@ SlipSettings SlipSettings::Load(const std::string& path, std::string* message) {
     return {};
 }
 
-bool SlipSettings::Save(const std::string& path, const SlipSettings& settings,
-                        std::string* error) {
+bool SlipSettings::Save(const std::string& path, const SlipSettings& settings, std::string* error) {
     return WriteFileAtomically(path, ToCp1253(settings.Text()), error);
 }
 

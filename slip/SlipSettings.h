@@ -12,9 +12,9 @@ struct SlipSettings {
     enum class Destination { Printer, PdfFolder };
 
     static constexpr const char* FileName = "slipset.ini";
-    static constexpr int MaxPerSide = 10;        // rows or columns of slips on a page
-    static constexpr double MaxMargin = 50.0;    // millimetres
-    static constexpr double MaxOffset = 30.0;    // millimetres either way
+    static constexpr int MaxPerSide = 10;     // rows or columns of slips on a page
+    static constexpr double MaxMargin = 50.0; // millimetres
+    static constexpr double MaxOffset = 30.0; // millimetres either way
 
     Paper paper = Paper::A4;
     int rows = 4;

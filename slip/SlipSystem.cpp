@@ -43,8 +43,8 @@ bool SlipSystem::Load(const std::string& path, std::string& message) {
     const int positions = m_image.selected->TableCount();
     for (int position = 1; position <= positions; ++position) {
         const int code = m_image.selected->TableEntry(0, position);
-        const int slot = code >= 1 && code <= 666 ? m_slotOfCode[static_cast<std::size_t>(code)]
-                                                  : 0;
+        const int slot =
+            code >= 1 && code <= 666 ? m_slotOfCode[static_cast<std::size_t>(code)] : 0;
         const double day = slot != 0 ? coupon[static_cast<std::size_t>(slot)].mdate : 0.0;
         if (day > 0.0 && (earliest == 0.0 || day < earliest)) {
             earliest = day;

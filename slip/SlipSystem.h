@@ -9,10 +9,10 @@ namespace zeph {
 
 // What one slip carries: a stored column of a system with its matches named.
 struct SlipEntry {
-    int code = 0;          // 111..666; 0 when the column names a position the system lacks
-    std::string home;      // UTF-8
-    std::string away;      // UTF-8
-    std::string outcome;   // the outcome as the coupon names it ("1", "X", "1-1", "2-0", ...)
+    int code = 0;        // 111..666; 0 when the column names a position the system lacks
+    std::string home;    // UTF-8
+    std::string away;    // UTF-8
+    std::string outcome; // the outcome as the coupon names it ("1", "X", "1-1", "2-0", ...)
 };
 
 struct Slip {

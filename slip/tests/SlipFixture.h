@@ -49,7 +49,8 @@ inline bool WriteFixtureSystem(const std::string& path, const std::vector<Fixtur
     for (const FixtureColumn& fixture : columns) {
         SystemColumn column;
         for (std::size_t e = 0; e < fixture.entries.size(); ++e) {
-            column.SetEntry(static_cast<int>(e), fixture.entries[e].position, fixture.entries[e].row);
+            column.SetEntry(static_cast<int>(e), fixture.entries[e].position,
+                            fixture.entries[e].row);
         }
         column.SetEntryCount(static_cast<int>(fixture.entries.size()));
         column.SetOddsProduct(fixture.odds);

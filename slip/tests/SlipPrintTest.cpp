@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fstream>
 #include <unistd.h>
 
@@ -86,12 +87,14 @@ TEST_F(SlipPrint, EverySlipOfThePdfNamesItsMatchesOutcomesAndOdds) {
         EXPECT_NE(text.find("Ημερομηνία 09/12/2025"), std::string::npos) << text;
         EXPECT_NE(text.find("Στήλες 7"), std::string::npos) << text;
         for (const std::string& wanted : slips[page - 1].texts) {
-            EXPECT_NE(text.find(wanted), std::string::npos) << "page " << page << ": " << wanted
-                                                            << "\n" << text;
+            EXPECT_NE(text.find(wanted), std::string::npos)
+                << "page " << page << ": " << wanted << "\n"
+                << text;
         }
         for (const std::string& unwanted : slips[page - 1].absent) {
-            EXPECT_EQ(text.find(unwanted), std::string::npos) << "page " << page << ": "
-                                                              << unwanted << "\n" << text;
+            EXPECT_EQ(text.find(unwanted), std::string::npos)
+                << "page " << page << ": " << unwanted << "\n"
+                << text;
         }
     }
 }
@@ -105,7 +108,8 @@ TEST_F(SlipPrint, PagesFollowTheSlipsPerPageAndCancelRemovesTheFile) {
         int columns;
         int pages;
     };
-    for (const Case c : {Case{1, 1, 7}, Case{2, 1, 4}, Case{2, 2, 2}, Case{4, 2, 1}, Case{10, 10, 1}}) {
+    for (const Case c :
+         {Case{1, 1, 7}, Case{2, 1, 4}, Case{2, 2, 2}, Case{4, 2, 1}, Case{10, 10, 1}}) {
         SlipSettings settings;
         settings.rows = c.rows;
         settings.columns = c.columns;
@@ -241,11 +245,30 @@ TEST_F(SlipPrint, CommandLineWritesThePdf) {
     run = RunCommandLine(cli + " print " + system + " --pdf " + File("x.pdf") +
                          " --per-page 0x2 2>&1");
     EXPECT_EQ(run.status, 2) << run.out;
-    run = RunCommandLine(cli + " print " + File("nothing.plu") + " --pdf " + File("x.pdf") +
-                         " 2>&1");
+    run =
+        RunCommandLine(cli + " print " + File("nothing.plu") + " --pdf " + File("x.pdf") + " 2>&1");
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(run.out.find("Δεν βρέθηκε"), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(File("x.pdf")));
+}
+
+// The two libraries keep the family's calling convention: one export each, by its C name.
+TEST(SlipLibraries, ExportTheirOneFunctionByItsCName) {
+    struct Library {
+        const char* path;
+        const char* symbol;
+        const char* other;
+    };
+    for (const Library library : {Library{SLIPDRV_PATH, "print_coupon", "show_settings"},
+                                  Library{SLIPSET_PATH, "show_settings", "print_coupon"}}) {
+        void* handle = ::dlopen(library.path, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle, nullptr) << ::dlerror();
+        EXPECT_NE(::dlsym(handle, library.symbol), nullptr) << library.path;
+        EXPECT_EQ(::dlsym(handle, library.other), nullptr) << library.path;
+        // The suite's own code inside stays private.
+        EXPECT_EQ(::dlsym(handle, "_ZN4zeph13ProgramFolderEv"), nullptr) << library.path;
+        ::dlclose(handle);
+    }
 }
 
 } // namespace

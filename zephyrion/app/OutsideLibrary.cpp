@@ -52,8 +52,7 @@ QString OutsideLibrary::Call(const QString& name, const char* symbol, QWidget* w
     if (!loaded) {
         QString message = QString::fromUtf8("Δεν βρέθηκε η βιβλιοθήκη ") + fileName +
                           QString::fromUtf8(". Αναζητήθηκε στον φάκελο του προγράμματος (") +
-                          QDir::toNativeSeparators(programFolder) + ") " + SearchedFolders() +
-                          ".";
+                          QDir::toNativeSeparators(programFolder) + ") " + SearchedFolders() + ".";
         if (!hint.isEmpty()) {
             message += ' ' + hint;
         }

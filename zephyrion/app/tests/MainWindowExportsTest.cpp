@@ -234,10 +234,11 @@ class MainWindowExportsTest : public QObject {
     // program's own folder is found there even off the platform's search path.
     void missingLibraryOrExportIsReportedAndNothingIsCalled() {
         const int calls = m_slipdrv.Calls();
-        const QString message = OutsideLibrary::Call("nosuchlibrary", "print_coupon",
-                                                     m_window.get(), "A4 Format");
-        QVERIFY2(message.startsWith(QString::fromUtf8("Δεν βρέθηκε η βιβλιοθήκη libnosuchlibrary.so.")),
-                 qPrintable(message));
+        const QString message =
+            OutsideLibrary::Call("nosuchlibrary", "print_coupon", m_window.get(), "A4 Format");
+        QVERIFY2(
+            message.startsWith(QString::fromUtf8("Δεν βρέθηκε η βιβλιοθήκη libnosuchlibrary.so.")),
+            qPrintable(message));
         QVERIFY2(message.contains(QCoreApplication::applicationDirPath()), qPrintable(message));
         QVERIFY2(message.contains(qEnvironmentVariable("LD_LIBRARY_PATH")), qPrintable(message));
         QVERIFY2(message.endsWith(" A4 Format"), qPrintable(message));
