@@ -152,13 +152,13 @@ bool SlipSettings::Parse(const std::string& text, SlipSettings& settings, std::s
                 good = false;
             }
         } else if (key == "pdf_folder") {
-            read.pdfFolder = FromCp1253(value);
+            read.pdfFolder = value;
         } else {
-            problem = where + ": άγνωστη ρύθμιση " + FromCp1253(key);
+            problem = where + ": άγνωστη ρύθμιση " + key;
             return false;
         }
         if (!good) {
-            problem = where + ": λάθος τιμή για το " + key + " (" + FromCp1253(value) + ")";
+            problem = where + ": λάθος τιμή για το " + key + " (" + value + ")";
             return false;
         }
     }
@@ -176,7 +176,7 @@ SlipSettings SlipSettings::Load(const std::string& path, std::string* message) {
     SlipSettings settings;
     if (!text) {
         problem = error;
-    } else if (Parse(*text, settings, problem)) {
+    } else if (Parse(FromCp1253(*text), settings, problem)) {
         return settings;
     }
     if (message != nullptr) {

@@ -32,9 +32,9 @@ struct SlipSettings {
     int SlipsPerPage() const { return rows * columns; }
     bool operator==(const SlipSettings&) const = default;
 
-    // The file's text.
+    // The file's text in UTF-8 (the file itself is code page 1253).
     std::string Text() const;
-    // Reads the file's text. false: `problem` says in Greek what is wrong and `settings` is
+    // Reads the file's text, in UTF-8. false: `problem` says in Greek what is wrong and `settings` is
     // left as it was.
     static bool Parse(const std::string& text, SlipSettings& settings, std::string& problem);
 
