@@ -65,7 +65,7 @@ class SlipPainter {
         const double width = cell.width - 2 * Padding;
         double y = cell.y + Padding;
         const QString total = QString::number(system.ColumnCount());
-        Line(left, y, width, m_bold, Text(system.Name()), Qt::AlignLeft);
+        Line(left, y, width * 0.62, m_bold, Text(system.Name()), Qt::AlignLeft);
         Line(left, y, width, m_font,
              QString::fromUtf8("Δελτίο ") + QString::number(slip.number) + " / " + total,
              Qt::AlignRight);
@@ -77,9 +77,10 @@ class SlipPainter {
         Rule(left, y + m_line * 0.4, width);
         y += m_line * 0.8;
 
-        const double codeWidth = width * 0.13;
-        const double outcomeWidth = width * 0.2;
-        const double teamsWidth = width - codeWidth - outcomeWidth;
+        const double codeWidth = width * 0.12;
+        const double familyWidth = width * 0.14;
+        const double outcomeWidth = width * 0.19;
+        const double teamsWidth = width - codeWidth - familyWidth - outcomeWidth;
         for (int e = 0; e < slip.entryCount; ++e) {
             const SlipEntry& entry = slip.entries[static_cast<std::size_t>(e)];
             const QString code = entry.code != 0 ? QString::number(entry.code) : "-";
@@ -88,7 +89,9 @@ class SlipPainter {
                                       ? QString()
                                       : Text(entry.home) + QStringLiteral(" - ") + Text(entry.away);
             Line(left + codeWidth, y, teamsWidth, m_font, teams, Qt::AlignLeft);
-            Mark(left + codeWidth + teamsWidth, y, outcomeWidth, Text(entry.outcome));
+            Line(left + codeWidth + teamsWidth, y, familyWidth, m_font, Text(entry.family),
+                 Qt::AlignRight);
+            Mark(left + codeWidth + teamsWidth + familyWidth, y, outcomeWidth, Text(entry.outcome));
             y += m_line;
         }
 

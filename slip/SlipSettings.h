@@ -34,8 +34,8 @@ struct SlipSettings {
 
     // The file's text in UTF-8 (the file itself is code page 1253).
     std::string Text() const;
-    // Reads the file's text, in UTF-8. false: `problem` says in Greek what is wrong and `settings` is
-    // left as it was.
+    // Reads the file's text, in UTF-8. false: `problem` says in Greek what is wrong and `settings`
+    // is left as it was.
     static bool Parse(const std::string& text, SlipSettings& settings, std::string& problem);
 
     // Reads the file; a missing file gives the defaults and no message, a damaged one the

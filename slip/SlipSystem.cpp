@@ -69,7 +69,13 @@ Slip SlipSystem::SlipAt(int index) const {
     for (int e = 0; e < slip.entryCount; ++e) {
         SlipEntry& entry = slip.entries[static_cast<std::size_t>(e)];
         const int position = column.Position(e);
-        entry.outcome = std::string(OutcomeLabels(column.Row(e)));
+        const int row = column.Row(e);
+        entry.outcome = std::string(OutcomeLabels(row));
+        if (row >= FirstScoreRow && row <= LastOutcomeRow) {
+            entry.family = "Σκορ";
+        } else if (row >= FirstHalfTimeRow && row < FirstScoreRow) {
+            entry.family = "Ημ/Τελ";
+        }
         if (position < 1 || position > positions) {
             continue;
         }

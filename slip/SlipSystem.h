@@ -13,6 +13,9 @@ struct SlipEntry {
     std::string home;    // UTF-8
     std::string away;    // UTF-8
     std::string outcome; // the outcome as the coupon names it ("1", "X", "1-1", "2-0", ...)
+    // "Ημ/Τελ" or "Σκορ" for the half-time/full-time pairs and the exact scores, whose names
+    // overlap ("1-1" is both); empty for the final result and the double chances.
+    std::string family;
 };
 
 struct Slip {
