@@ -39,5 +39,8 @@ int SlipsCommand(const Arguments& args);
 // `zephyrion-cli analytic SYSTEM.plu --length L --matches N --hits K [--json]`: the analytic
 // check of the stored columns.
 int AnalyticCommand(const Arguments& args);
+// `zephyrion-cli update --folder DIR [--coupon dd/mm/yyyy] SOURCE...`: the folder brought up to
+// date from results and fixtures files, local or downloaded.
+int UpdateCommand(const Arguments& args);
 
 } // namespace zeph

@@ -273,7 +273,10 @@ bool FolderUpdate::Build() {
             continue;
         }
         if (!match->hasOdds()) {
-            ++m_report.withoutOdds;
+            // Old matches without odds were left out by the import already: not news.
+            if (match->day >= CouponCalendar::WeekStart(lastExistingResult)) {
+                ++m_report.withoutOdds;
+            }
             continue;
         }
         fresh.push_back(match);
