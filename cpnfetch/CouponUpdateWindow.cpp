@@ -42,7 +42,7 @@ CouponUpdateWindow::CouponUpdateWindow(const QString& folder, const QStringList&
     : QWidget(parent), m_folder(folder), m_sources(sources), m_job(new CouponUpdateJob(this)) {
     setObjectName(QStringLiteral("CouponUpdateWindow"));
     setWindowTitle(QStringLiteral("Ενημέρωση Αγώνων - Ζεφύριον"));
-    resize(820, 560);
+    resize(820, 680);
 
     auto* title = new QLabel(QStringLiteral("Ενημέρωση Αγώνων"), this);
     title->setObjectName(QStringLiteral("Label1"));
@@ -106,7 +106,7 @@ CouponUpdateWindow::CouponUpdateWindow(const QString& folder, const QStringList&
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(hint);
-    layout->addWidget(m_table, 3);
+    layout->addWidget(m_table, 4);
     layout->addLayout(buttons);
     layout->addWidget(m_result, 2);
     layout->addWidget(m_message);

@@ -3,6 +3,7 @@
 #include "ChampionshipList.h"
 #include "Championships.h"
 #include "CouponCalendar.h"
+#include "Cp1253.h"
 #include "Date.h"
 #include "FileIo.h"
 #include "FolderFiles.h"
@@ -439,7 +440,16 @@ void FolderUpdate::BuildFiles(const std::vector<Entry>& entries) {
         }
         m_files.emplace_back(fileName, std::move(*stats));
     }
-    m_files.emplace_back(ChampionshipList::FileName, FolderFiles::ChampionshipList(list));
+    std::string championships = FolderFiles::ChampionshipList(list);
+    // Championships of the old list that this importer does not know stay on it.
+    ChampionshipList old;
+    old.Load((std::filesystem::path(m_options.folder) / ChampionshipList::FileName).string());
+    for (const Championship& championship : old.entries()) {
+        if (!championship.key.empty() && ChampionshipOfKey(championship.key) == nullptr) {
+            championships += ToCp1253("*" + championship.key + "," + championship.name) + "\r\n";
+        }
+    }
+    m_files.emplace_back(ChampionshipList::FileName, std::move(championships));
 }
 
 bool FolderUpdate::Write(const std::atomic<bool>* cancel) {

@@ -187,6 +187,10 @@ TEST_F(UpdateFolder, ANewMatchOfTheCouponWeekTakesACodeTheWeekDoesNotHold) {
             codes.insert(r.mkod);
         }
     }
+    // A championship of the list that the importer does not know stays on it.
+    const std::string unknown = "*\xD7\xD7"
+                                "1,\xC1\xEB\xEB\xEF\r\n"; // "*ΧΧ1,Αλλο"
+    std::ofstream(m_folder / "krathnow.txt", std::ios::binary | std::ios::app) << unknown;
     FolderUpdate update(FolderUpdate::Options{m_folder.string(), std::nullopt});
     const std::string header = "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR,"
                                "B365H,B365D,B365A\n";
@@ -202,6 +206,7 @@ TEST_F(UpdateFolder, ANewMatchOfTheCouponWeekTakesACodeTheWeekDoesNotHold) {
     EXPECT_EQ(after.back().mhome.text(), "Luton");
     EXPECT_EQ(codes.count(after.back().mkod), 0u);
     EXPECT_EQ(after.back().mkod, CouponCalendar::Code(static_cast<int>(codes.size())));
+    EXPECT_TRUE(week::ReadText((m_folder / "krathnow.txt").string()).ends_with(unknown));
 }
 
 TEST_F(UpdateFolder, ARefusedSourceOrUpdateLeavesTheFolderByteForByte) {
