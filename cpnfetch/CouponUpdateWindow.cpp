@@ -62,6 +62,7 @@ CouponUpdateWindow::CouponUpdateWindow(const QString& folder, const QStringList&
     m_table->setHorizontalHeaderLabels(
         {QStringLiteral("Πηγή"), QStringLiteral("Πρόοδος"), QStringLiteral("Κατάσταση")});
     m_table->verticalHeader()->setVisible(false);
+    m_table->verticalHeader()->setDefaultSectionSize(26);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->horizontalHeader()->setSectionResizeMode(SourceColumn, QHeaderView::Stretch);
@@ -132,9 +133,9 @@ CouponUpdateWindow::CouponUpdateWindow(const QString& folder, const QStringList&
     connect(m_job, &CouponUpdateJob::sourceDone, this,
             [this](int row, bool ok, const QString& message) {
                 auto* bar = qobject_cast<QProgressBar*>(m_table->cellWidget(row, ProgressColumn));
-                if (bar != nullptr && ok) {
+                if (bar != nullptr) {
                     bar->setRange(0, 100);
-                    bar->setValue(100);
+                    bar->setValue(ok ? 100 : 0);
                 }
                 SetRow(row,
                        (ok ? QStringLiteral("εντάξει: ") : QStringLiteral("απέτυχε: ")) + message);

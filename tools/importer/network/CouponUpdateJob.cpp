@@ -31,6 +31,16 @@ QString DownloadProblem(QNetworkReply* reply, const QByteArray& bytes, int timeo
         break;
     case QNetworkReply::OperationCanceledError:
         return QStringLiteral("δεν απάντησε μέσα σε %1 δευτερόλεπτα").arg(timeoutMs / 1000);
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("ο διακομιστής αρνήθηκε τη σύνδεση");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("δεν βρέθηκε ο διακομιστής");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("δεν απάντησε μέσα σε %1 δευτερόλεπτα").arg(timeoutMs / 1000);
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("η ασφαλής σύνδεση (TLS) απέτυχε");
+    case QNetworkReply::ContentNotFoundError:
+        return QStringLiteral("το αρχείο δεν βρέθηκε");
     case QNetworkReply::RemoteHostClosedError:
         return QStringLiteral("η σύνδεση κόπηκε πριν τελειώσει η λήψη");
     case QNetworkReply::TooManyRedirectsError:
@@ -97,7 +107,7 @@ void CouponUpdateJob::Cancel() {
 
 void CouponUpdateJob::NextSource() {
     if (m_cancel) {
-        Finish(false, {}, QStringLiteral("Ακυρώθηκε. ") + Unchanged);
+        Finish(false, {}, QStringLiteral("Ακυρώθηκε.\n") + Unchanged);
         return;
     }
     ++m_current;
@@ -112,7 +122,7 @@ void CouponUpdateJob::NextSource() {
             const QString why = QStringLiteral("δεν υπάρχει τέτοιο αρχείο ή φάκελος");
             emit sourceDone(m_current, false, why);
             Finish(false, {},
-                   source.name + QStringLiteral(": ") + why + QStringLiteral(". ") + Unchanged);
+                   source.name + QStringLiteral(": ") + why + QStringLiteral(".\n") + Unchanged);
             return;
         }
         emit sourceProgress(m_current, 1, 1);
@@ -145,7 +155,7 @@ void CouponUpdateJob::OnReplyFinished(QNetworkReply* reply) {
     Source& source = m_sources[static_cast<std::size_t>(m_current)];
     if (m_cancel) {
         emit sourceDone(m_current, false, QStringLiteral("ακυρώθηκε"));
-        Finish(false, {}, QStringLiteral("Ακυρώθηκε. ") + Unchanged);
+        Finish(false, {}, QStringLiteral("Ακυρώθηκε.\n") + Unchanged);
         return;
     }
     source.bytes = reply->isOpen() ? reply->readAll() : QByteArray();
@@ -155,7 +165,7 @@ void CouponUpdateJob::OnReplyFinished(QNetworkReply* reply) {
     if (!problem.isEmpty()) {
         emit sourceDone(m_current, false, problem);
         Finish(false, {},
-               source.name + QStringLiteral(": ") + problem + QStringLiteral(". ") + Unchanged);
+               source.name + QStringLiteral(": ") + problem + QStringLiteral(".\n") + Unchanged);
         return;
     }
     emit sourceDone(
