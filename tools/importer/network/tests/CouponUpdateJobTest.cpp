@@ -167,7 +167,11 @@ TEST_F(UpdateJobTest, TheWeeksSystemIsCheckedAgainstTheResultsThatCameIn) {
     std::string error;
     ASSERT_TRUE(SystemFile::Save((m_folder / "week.plu").string(), parts, &error)) << error;
 
-    const Outcome outcome = Run(GoodSources());
+    // The English file has moved: the redirect is followed.
+    m_server.Serve("/old/E0.csv", {302, "text/html", {}, TestHttpServer::Mode::Whole, "/E0.csv"});
+    QStringList sources = GoodSources();
+    sources[0] = m_server.Url("/old/E0.csv");
+    const Outcome outcome = Run(sources);
     ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_TRUE(outcome.summary.contains(QStringLiteral("04/04/2023 - 10/04/2023")));
 
