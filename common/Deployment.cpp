@@ -60,13 +60,17 @@ bool IsHostName(std::string_view text) {
     return true;
 }
 
-std::optional<int> Port(std::string_view text) {
-    int port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535) {
+std::optional<int> WholeNumber(std::string_view text, int lo, int hi) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < lo || number > hi) {
         return std::nullopt;
     }
-    return port;
+    return number;
+}
+
+std::optional<int> Port(std::string_view text) {
+    return WholeNumber(text, 1, 65535);
 }
 
 bool HasControl(std::string_view text) {
@@ -110,6 +114,22 @@ bool Apply(Deployment& values, std::string_view key, std::string_view value) {
     }
     if (key == "live_score_path") {
         return set(values.liveScorePath, IsPath(value));
+    }
+    if (key == "update_results") {
+        return set(values.updateResults, IsWebAddress(value) || IsPath(value));
+    }
+    if (key == "update_extra_results") {
+        return set(values.updateExtraResults, IsWebAddress(value) || IsPath(value));
+    }
+    if (key == "update_fixtures") {
+        return set(values.updateFixtures, IsWebAddress(value) || IsPath(value));
+    }
+    if (key == "update_season") {
+        const std::optional<int> year = WholeNumber(value, 1990, 2100);
+        if (year) {
+            values.updateSeason = *year;
+        }
+        return year.has_value();
     }
     if (key == "chat_register_email") {
         return set(values.chatRegisterEmail, !value.empty() && !HasBlankOrControl(value) &&

@@ -23,6 +23,16 @@ struct Deployment {
     std::string liveScorePath = "/root/p1.asp";
     // The address the chat program registers nicknames with at the nickname service.
     std::string chatRegisterEmail = "chat@corvane.gr";
+    // The sources of the coupon-update program: the current season's results file of each
+    // championship of the list ("{season}" becomes "2223" for 2022-23, "{years}" "2022-23",
+    // "{div}" the provider's division code), the same for the championships of the provider's
+    // all-seasons files, and the fixtures file of the coming matches. Web addresses or
+    // absolute local paths.
+    std::string updateResults = "https://www.football-data.co.uk/mmz4281/{season}/{div}.csv";
+    std::string updateExtraResults = "https://www.football-data.co.uk/new/{div}.csv";
+    std::string updateFixtures = "https://www.football-data.co.uk/fixtures.csv";
+    // The first year of the current season; 0: from today's date (a season starts in July).
+    int updateSeason = 0;
 
     std::string HelpPageAddress() const { return helpHost + helpPagePath; }
     std::string LiveScoreAddress() const { return makerWebAddress + liveScorePath; }
@@ -30,8 +40,10 @@ struct Deployment {
     // The defaults with the settings of a settings file applied. The file is UTF-8 text, one
     // "key = value" per line; blank lines and lines starting with "#" or ";" are skipped.
     // Keys: maker_web_address, maker_notice, help_host, help_page_path, chat_server,
-    // chat_port, live_score_path, chat_register_email. Web addresses must start with
-    // "http://" or "https://", paths with "/", the chat server is a host name and the port
+    // chat_port, live_score_path, chat_register_email, update_results, update_extra_results,
+    // update_fixtures, update_season. Web addresses must start with
+    // "http://" or "https://", paths with "/", update sources are web addresses or
+    // absolute paths, the season a year 1990..2100, the chat server is a host name and the port
     // 1..65535; a value that breaks its rule, and an unknown key, keeps the default and is
     // described in `problems`.
     static Deployment FromSettings(std::string_view text,

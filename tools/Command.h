@@ -42,5 +42,8 @@ int AnalyticCommand(const Arguments& args);
 // `zephyrion-cli print SYSTEM.plu --pdf OUT.pdf [--per-page ROWSxCOLS]`: the stored columns
 // as slips in a PDF file.
 int PrintCommand(const Arguments& args);
+// `zephyrion-cli update --folder DIR [--coupon dd/mm/yyyy] SOURCE...`: the folder brought up to
+// date from results and fixtures files, local or downloaded.
+int UpdateCommand(const Arguments& args);
 
 } // namespace zeph

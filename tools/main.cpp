@@ -19,6 +19,10 @@ constexpr Subcommand Subcommands[] = {
     {"import",
      "import --out ΦΑΚΕΛΟΣ CSV...  φάκελος προγράμματος από αποτελέσματα (--coupon, --force)",
      zeph::ImportCommand},
+    {"update",
+     "update --folder ΦΑΚΕΛΟΣ [--coupon ηη/μμ/εεεε] ΠΗΓΗ...  ενημέρωση με αποτελέσματα και "
+     "επόμενους αγώνες (αρχεία ή http)",
+     zeph::UpdateCommand},
     {"generate",
      "generate ΣΥΣΤΗΜΑ.plu -o ΕΞΟΔΟΣ.plu  \"Επεξεργασία\" στο σύστημα (--odds ΑΠΟ:ΕΩΣ, --every N, "
      "--similarity L --window W, --consecutive, --supergroup Ο,Ο,...:ΑΠΟ:ΕΩΣ)",

@@ -19,7 +19,9 @@ TEST(Deployment, SettingsOverrideTheDefaultsTheyName) {
                                                        "help_host=http://help.example.gr\r\n"
                                                        "chat_server = irc.example.gr\r\n"
                                                        "chat_port = 7000\r\n"
-                                                       "maker_notice = Ένα σημείωμα & άλλο\r\n",
+                                                       "maker_notice = Ένα σημείωμα & άλλο\r\n"
+                                                       "update_fixtures = /srv/csv/fixtures.csv\r\n"
+                                                       "update_season = 2022\r\n",
                                                        &problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(values.makerWebAddress, "https://example.gr");
@@ -29,6 +31,9 @@ TEST(Deployment, SettingsOverrideTheDefaultsTheyName) {
     EXPECT_EQ(values.chatPort, 7000);
     EXPECT_EQ(values.makerNotice, "Ένα σημείωμα & άλλο");
     EXPECT_EQ(values.chatRegisterEmail, Deployment().chatRegisterEmail);
+    EXPECT_EQ(values.updateFixtures, "/srv/csv/fixtures.csv");
+    EXPECT_EQ(values.updateSeason, 2022);
+    EXPECT_EQ(values.updateResults, Deployment().updateResults);
 }
 
 TEST(Deployment, ValuesThatBreakTheirRuleKeepTheDefault) {
@@ -41,6 +46,9 @@ TEST(Deployment, ValuesThatBreakTheirRuleKeepTheDefault) {
         "chat_server = irc.example.gr; rm -rf",
         "chat_port = 70000",
         "chat_port = 12ab",
+        "update_results = file:///etc/passwd",
+        "update_fixtures = fixtures.csv",
+        "update_season = 22",
         "unknown_key = 1",
         "no equals sign",
     };
@@ -54,6 +62,9 @@ TEST(Deployment, ValuesThatBreakTheirRuleKeepTheDefault) {
         EXPECT_EQ(values.helpPagePath, defaults.helpPagePath) << line;
         EXPECT_EQ(values.chatServer, defaults.chatServer) << line;
         EXPECT_EQ(values.chatPort, defaults.chatPort) << line;
+        EXPECT_EQ(values.updateResults, defaults.updateResults) << line;
+        EXPECT_EQ(values.updateFixtures, defaults.updateFixtures) << line;
+        EXPECT_EQ(values.updateSeason, defaults.updateSeason) << line;
     }
 }
 

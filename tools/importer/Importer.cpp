@@ -12,6 +12,7 @@
 #include "OddsTables.h"
 #include "Pictures.h"
 #include "Preferences.h"
+#include "SeasonStatistics.h"
 #include "StatsFile.h"
 
 #include <algorithm>
@@ -207,47 +208,21 @@ void Importer::BuildStatistics() {
             Championships::All()[static_cast<std::size_t>(index)];
         list.push_back(&championship);
 
-        // The latest season with a played match, and its played matches.
-        int season = -1;
+        std::vector<SeasonStatistics::Entry> entries;
+        entries.reserve(records.size());
         for (std::size_t i : records) {
-            if (m_records[i].hasResult()) {
-                season = m_recordSources[i]->season;
-            }
-        }
-        std::vector<std::size_t> played;
-        std::set<std::string> teams;
-        for (std::size_t i : records) {
-            const MatchRecord& r = m_records[i];
-            if ((r.hasResult() && m_recordSources[i]->season == season) || !r.hasResult()) {
-                teams.emplace(r.mhome.raw());
-                teams.emplace(r.maway.raw());
-            }
-            if (r.hasResult() && m_recordSources[i]->season == season) {
-                played.push_back(i);
-            }
+            const SourceMatch& m = *m_recordSources[i];
+            entries.push_back({&m_records[i], m.season, m_records[i].hasResult() ? m.homeGoals : -1,
+                               m_records[i].hasResult() ? m.awayGoals : -1});
         }
         const std::string fileName = std::string(championship.key) + StatsFile::Extension;
-        if (teams.size() > static_cast<std::size_t>(StatsFile::MaxTeams)) {
-            m_report.note(fileName + ": " + std::to_string(teams.size()) +
-                          " ομάδες, περισσότερες από " + std::to_string(StatsFile::MaxTeams) +
-                          "· το αρχείο δεν γράφτηκε.");
+        std::string problem;
+        auto stats = SeasonStatistics::Build(entries, &problem);
+        if (!stats) {
+            m_report.note(fileName + ": " + problem + "· το αρχείο δεν γράφτηκε.");
             continue;
         }
-        if (played.size() > static_cast<std::size_t>(StatsFile::MaxMatches)) {
-            played.erase(played.begin(), played.end() - StatsFile::MaxMatches);
-        }
-        StatsFile stats;
-        for (const std::string& team : teams) {
-            stats.AddTeam(team);
-        }
-        for (std::size_t i : played) {
-            const MatchRecord& r = m_records[i];
-            const SourceMatch& m = *m_recordSources[i];
-            stats.AddMatch(r.mdate, r.mhome.raw(), r.maway.raw(),
-                           static_cast<std::uint8_t>(m.homeGoals),
-                           static_cast<std::uint8_t>(m.awayGoals));
-        }
-        m_files.emplace_back(fileName, stats.bytes());
+        m_files.emplace_back(fileName, std::move(*stats));
     }
     m_files.emplace_back(ChampionshipList::FileName, FolderFiles::ChampionshipList(list));
 }

@@ -51,8 +51,15 @@ MatchRecordBuilder::Result MatchRecordBuilder::Build(const SourceMatch& match, s
     r.msindiasmos.set(FormatFloat("##.00", odds[0]) + "," + FormatFloat("##.00", odds[1]) + "," +
                       FormatFloat("##.00", odds[2]));
 
-    if (!resolved || !match.hasResult()) {
-        return result;
+    if (resolved) {
+        SetResult(r, match);
+    }
+    return result;
+}
+
+void MatchRecordBuilder::SetResult(MatchRecord& r, const SourceMatch& match) {
+    if (!match.hasResult()) {
+        return;
     }
     const int h = match.homeGoals;
     const int a = match.awayGoals;
@@ -68,7 +75,6 @@ MatchRecordBuilder::Result MatchRecordBuilder::Build(const SourceMatch& match, s
         r.mht.set(halfTime);
         r.oddsMht = r.odds(OutcomeRowOf(halfTime, FirstHalfTimeRow, FirstScoreRow - 1));
     }
-    return result;
 }
 
 } // namespace zeph

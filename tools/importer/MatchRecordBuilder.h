@@ -30,6 +30,10 @@ class MatchRecordBuilder {
     };
 
     static Result Build(const SourceMatch& match, std::uint16_t code, bool resolved);
+    // Fills the result fields of a record from a played match (nothing for a match without a
+    // result): sign, score, score class, half-time/full-time label and the odds of the outcomes
+    // that happened, taken from the record's own odds.
+    static void SetResult(MatchRecord& record, const SourceMatch& match);
 
     // "1-X" and the like for the signs of two scores; "" when a score is missing.
     static std::string HalfTimeFullTimeLabel(int homeHalf, int awayHalf, int home, int away);

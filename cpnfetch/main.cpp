@@ -1,0 +1,17 @@
+// cpnfetch: the coupon-update program. Downloads the results and the coming matches and brings
+// the program folder up to date for the next start of the main program.
+#include "CouponUpdateWindow.h"
+#include "Deployment.h"
+#include "ProgramFolder.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("cpnfetch");
+    zeph::ReadDeploymentValues();
+    zeph::CouponUpdateWindow window(QString::fromStdString(zeph::ProgramFolder()),
+                                    zeph::CouponUpdateWindow::SourcesOfFolder());
+    window.show();
+    return QApplication::exec();
+}
