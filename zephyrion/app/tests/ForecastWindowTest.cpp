@@ -232,6 +232,29 @@ class ForecastWindowTest : public QObject {
         QVERIFY(!m_window->Panel3->isVisible());
     }
 
+    // Points of 100 and more fit the standings grid's number columns.
+    void standingsNumbersFitTheirColumns() {
+        StatsFile stats;
+        stats.AddTeam("Arsenal");
+        stats.AddTeam("Chelsea");
+        for (int day = 1; day <= 40; ++day) {
+            stats.AddMatch(Today() - day, "Arsenal", "Chelsea", 3, 0);
+        }
+        Write("ΑΓ1.stt", stats.bytes());
+        m_window->findChild<QAction*>("Meletitirio")->trigger();
+        QTableWidget* grid = m_window->gridBathmon;
+        QCOMPARE(Standing(0, 2), QString("120"));
+        const QFontMetrics metrics(grid->font());
+        int width = 0;
+        for (int col = 0; col < grid->columnCount(); ++col) {
+            if (col != 1) {
+                QVERIFY(metrics.horizontalAdvance(Standing(0, col)) + 6 <= grid->columnWidth(col));
+            }
+            width += grid->columnWidth(col);
+        }
+        QVERIFY(grid->width() >= width);
+    }
+
     void standingsControlsRecompute() {
         m_window->MeletitirioClick();
         m_window->karth_lista->setCurrentIndex(1); // "Αγγλία"
