@@ -38,6 +38,14 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// A newly loaded table counts every game: the view radios say so ("Ολα").
+void CheckAllGamesView(const QGroupBox* views) {
+    const QList<QRadioButton*> buttons = views->findChildren<QRadioButton*>();
+    if (!buttons.isEmpty()) {
+        buttons.front()->setChecked(true);
+    }
+}
+
 constexpr int StandingsWidths[StandingsTable::Columns] = {25, 90, 25, 25, 25, 25, 25, 40, 30};
 const QColor OddRows(204, 204, 204);
 const QColor HomeClub(255, 0, 0);
@@ -165,6 +173,7 @@ void MainWindow::karth_listaChange(int item) {
     } else {
         ShowStatsMessage(m_standings->Load(path).message);
     }
+    CheckAllGamesView(radioOla_entos_ektos);
     ShowStandings();
 }
 
@@ -346,10 +355,7 @@ void MainWindow::StudyRowClick(int row, const std::string& home, const std::stri
             karth_lista->setCurrentIndex(static_cast<int>(i));
         }
     }
-    const QList<QRadioButton*> views = radioOla_entos_ektos->findChildren<QRadioButton*>();
-    if (!views.isEmpty()) {
-        views.front()->setChecked(true); // "Ολα": the evaluation's standings count every game
-    }
+    CheckAllGamesView(radioOla_entos_ektos);
     ShowStandings();
     RefreshGrid();
 }

@@ -215,6 +215,9 @@ class ForecastWindowTest : public QObject {
         QVERIFY(study->isChecked());
         QCOMPARE(m_window->karth_lista->currentIndex(), 1); // Arsenal-Chelsea's "Αγγλία"
         QVERIFY(View(0)->isChecked());
+        View(2)->click();
+        m_window->karth_lista->setCurrentIndex(0); // a new table counts every game again
+        QVERIFY(View(0)->isChecked());
 
         m_window->DateEdit1->setDate(m_window->DateEdit1->date().addDays(1));
         QVERIFY(!m_window->StudyMode());
