@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zeph::bathmoi {
@@ -27,6 +28,10 @@ namespace {
 constexpr int Width = 757;
 constexpr int Height = 593;
 constexpr int Widths[StandingsTable::Columns] = {35, 115, 25, 25, 25, 25, 25, 50, 50};
+constexpr int CellPadding = 8; // the cell's margins around its text
+constexpr int MinimumTeamWidth = 80;
+constexpr int RightMargin = 8;
+constexpr int DesignGridWidth = 375; // the sum of the design widths
 const QColor OddRows(0xDA, 0xF4, 0xFC);
 const QColor Navy(0, 0, 128);
 const QDate DayZero(1899, 12, 30);
@@ -313,6 +318,44 @@ void StandingsWindow::gridBathmonChangeCellAttributes() {
             gridBathmon->setItem(row, col, item);
         }
     }
+    FitNumberColumns();
+}
+
+// A number column widens to its widest value (points of 100 and more over two seasons); the
+// team column gives up what the grid then needs beyond its place in the window.
+void StandingsWindow::FitNumberColumns() {
+    QFont bold = gridBathmon->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const StandingsTable& table = m_standings.Table();
+    int widths[StandingsTable::Columns];
+    int total = 0;
+    for (int col = 0; col < StandingsTable::Columns; ++col) {
+        widths[col] = Widths[col];
+        if (col != StandingsTable::Team) {
+            for (int row = 0; row < table.RowCount(); ++row) {
+                widths[col] =
+                    std::max(widths[col],
+                             metrics.horizontalAdvance(Text(table.Cell(row, col))) + CellPadding);
+            }
+        }
+        total += widths[col];
+    }
+    // The grid may grow up to the window's right margin; beyond that the team column shrinks.
+    const int frame =
+        gridBathmon->verticalScrollBar()->sizeHint().width() + 2 * gridBathmon->frameWidth();
+    const int room = Width - RightMargin - gridBathmon->x() - frame;
+    const int beyond = std::max(total - room, 0);
+    widths[StandingsTable::Team] -=
+        std::min(beyond, Widths[StandingsTable::Team] - MinimumTeamWidth);
+    total = 0;
+    for (int col = 0; col < StandingsTable::Columns; ++col) {
+        gridBathmon->setColumnWidth(col, widths[col]);
+        total += widths[col];
+    }
+    QRect geometry = gridBathmon->geometry();
+    geometry.setWidth(std::max(std::min(total, room), DesignGridWidth) + frame);
+    gridBathmon->setGeometry(geometry);
 }
 
 } // namespace zeph::bathmoi

@@ -68,6 +68,7 @@ class StandingsWindow : public QWidget {
     void Refresh(StandingsView view);
     // The table into the grid with the cell colours.
     void gridBathmonChangeCellAttributes();
+    void FitNumberColumns();
     void Inform(const std::string& message);
 
     ChampionshipList m_championships;

@@ -187,6 +187,34 @@ class StandingsWindowTest : public QObject {
         QVERIFY(m_messages.texts[0].contains("52"));
         QCOMPARE(Cell(window.gridBathmon, 0, 1), QString());
     }
+
+    // Two seasons bring points of 100 and more: the number columns fit their widest value and
+    // the grid stays inside the window.
+    void NumberColumnsFitTheirWidestValue() {
+        Write("krathnow.txt", ToCp1253("*ΙΤ1,Ιταλία\r\n"));
+        StatsFile file;
+        file.AddTeam("Roma");
+        file.AddTeam("Lazio");
+        for (int day = 1; day <= 40; ++day) {
+            file.AddMatch(DaysAgo(day), "Roma", "Lazio", 3, 0);
+        }
+        Write("ΙΤ1.stt", file.bytes());
+        StandingsWindow window;
+        window.show();
+        window.FormActivate();
+        const QTableWidget* grid = window.gridBathmon;
+        QCOMPARE(Cell(grid, 0, 2), QString("120"));
+        QCOMPARE(Cell(grid, 0, 7), QString("120"));
+        QFont bold = grid->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int col = 2; col < 9; ++col) {
+            QVERIFY2(metrics.horizontalAdvance(Cell(grid, 0, col)) + 6 <= grid->columnWidth(col),
+                     qPrintable(QString::number(col)));
+        }
+        QVERIFY(grid->geometry().right() < window.width());
+        QVERIFY(grid->columnWidth(1) >= 80);
+    }
 };
 
 } // namespace zeph::bathmoi

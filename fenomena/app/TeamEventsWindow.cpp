@@ -111,8 +111,9 @@ void TeamEventsWindow::BuildWindow() {
         label->installEventFilter(this);
     }
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TeamEventsWindow::ComboBox1Change);
-    connect(ListBox1, &QListWidget::itemClicked, this, &TeamEventsWindow::ListBox1Click);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, &TeamEventsWindow::ListBox1Click);
+    // One signal for mouse and keyboard alike: it comes once the clicked item is selected, so
+    // the count is always for the team the player sees highlighted.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TeamEventsWindow::ListBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TeamEventsWindow::CheckBox2Click);
 
     if (const QScreen* screen = QApplication::primaryScreen()) {
@@ -229,8 +230,10 @@ void TeamEventsWindow::RebuildTeamList() {
             auto* item = new QListWidgetItem(name, ListBox1);
             item->setData(Qt::UserRole, team);
         }
+        // The first team becomes current but stays unselected while the all-teams view is
+        // shown, so that a click on it selects it and counts for it like any other team.
         if (m_teams.size() >= 2) {
-            ListBox1->setCurrentRow(0);
+            ListBox1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         }
     }
     RxLabel3->setText(QString::fromStdString(TeamsFoundText(m_teams.size())));
@@ -245,8 +248,10 @@ void TeamEventsWindow::RebuildTeamList() {
     if (CheckBox2->isChecked()) {
         CountAndShow();
     } else {
-        const QSignalBlocker blocker(ListBox1);
-        ListBox1->setCurrentRow(0);
+        {
+            const QSignalBlocker blocker(ListBox1);
+            ListBox1->setCurrentRow(0);
+        }
         ListBox1Click();
     }
 }
@@ -261,9 +266,9 @@ void TeamEventsWindow::CountAndShow() {
         return;
     }
     EventCounts counts{};
-    const QListWidgetItem* selected = ListBox1->currentItem();
-    if (selected != nullptr && selected->isSelected()) {
-        const int team = selected->data(Qt::UserRole).toInt();
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (!selected.isEmpty()) {
+        const int team = selected.first()->data(Qt::UserRole).toInt();
         counts = CountSingleTeam(m_data.Index(), m_data.ResultBound(), m_teams.Raw(team), homeSide);
     }
     // The 37 events and no empty rows left over from a longer list of teams.
@@ -292,7 +297,6 @@ void TeamEventsWindow::ComboBox1Change() {
 
 void TeamEventsWindow::ListBox1Click() {
     CheckBox2->setChecked(false);
-    QApplication::processEvents();
     CountAndShow();
 }
 

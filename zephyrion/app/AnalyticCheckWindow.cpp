@@ -241,6 +241,15 @@ void AnalyticCheckWindow::EnarxiClick() {
     Label4->setText(
         Text(AnalyticTexts::PairsToCount(request.matches, request.hits, m_tables.ColumnCount())));
 
+    // Nothing of an earlier run or refusal stays on the screen while this one counts.
+    StatusLine->setText(Text(AnalyticTexts::StoredColumns(m_tables.ColumnCount())));
+    Label5->setText("0");
+    Label6->setText("0");
+    Label7->setText(Text(AnalyticTexts::Percent(0, 1)));
+    for (int h = 0; h < AnalyticCheck::HitCounts; ++h) {
+        HyperGrid1->item(h + 1, 1)->setText(QString());
+    }
+
     m_running = true;
     Enarxi->setEnabled(false);
     AnalyticCheck::Result result;
@@ -256,6 +265,7 @@ void AnalyticCheckWindow::EnarxiClick() {
     Enarxi->setEnabled(true);
     m_running = false;
     if (!result.finished) {
+        StatusLine->setText(QString::fromUtf8(CancelledText));
         return;
     }
     Label5->setText(Number(result.counts.pairs));

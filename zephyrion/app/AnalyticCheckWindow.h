@@ -24,6 +24,9 @@ class AnalyticCheckWindow : public QWidget {
     static constexpr const char* Explanation =
         "Απο Εδώ μπορείτε να ελέγξετε όποιο σύστημα θέλετε και να δείτε τι πιθανότητα εχει για "
         "να μας δώσει\r\n3-άδες 4-άδες κλπ.Κάτω κάτω σας δίνω το ποσοστό Αποτυχίας.";
+    // The status line after a cancelled run, whose figures stop where it was stopped.
+    static constexpr const char* CancelledText =
+        "Η Διαλογή Ακυρώθηκε: τα νούμερα δείχνουν ως εκεί που έφτασε.";
 
     explicit AnalyticCheckWindow(SharedTables& tables, QWidget* parent = nullptr);
 

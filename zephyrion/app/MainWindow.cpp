@@ -6,6 +6,7 @@
 #include "Date.h"
 #include "Deployment.h"
 #include "FileIo.h"
+#include "GeneralTermsWindow.h"
 #include "MessageSink.h"
 #include "ProcessFormats.h"
 #include "ProgramFolder.h"
@@ -191,6 +192,7 @@ void MainWindow::ResetSystem() {
     {
         const QSignalBlocker blockCombo(ComboBox2);
         gridBathmon->hide();
+        SetStudyMode(false); // its standings and panel are hidden
         m_grid.ClearColumn(15);
         Panel3->hide();
         m_grid.ForgetStudiedRow();
@@ -226,6 +228,9 @@ void MainWindow::ResetSystem() {
     m_coupon->ClearCoupon(NowAsDate());
     m_grid.ClearHighlights(1);
     Label7->setText("0");
+    if (m_generalTerms != nullptr) {
+        m_generalTerms->PaintCells();
+    }
     SetLimitsPanelVisible(false);
     PaintHitFlags();
     RefreshGrid();
@@ -247,6 +252,8 @@ void MainWindow::ShowLimitsPanel() {
     m_grid.ClearHighlights();
     SetLimitsPanelVisible(true);
     Panel3->hide();
+    gridBathmon->hide();
+    SetStudyMode(false);
     RefreshGrid();
 }
 
@@ -255,6 +262,7 @@ void MainWindow::EpilogiAgononClick() {
     ListBox2->hide();
     Panel3->hide();
     gridBathmon->hide();
+    SetStudyMode(false);
     if (!Panel1->isVisible()) {
         SetLimitsPanelVisible(true);
     }
@@ -267,6 +275,7 @@ void MainWindow::EisagogiSimeionClick() {
     ListBox2->hide();
     Panel3->hide();
     gridBathmon->hide();
+    SetStudyMode(false);
     if (!Panel1->isVisible()) {
         SetLimitsPanelVisible(true);
     }

@@ -108,6 +108,7 @@ class MainWindow : public QMainWindow {
     void MeletitirioClick();      // "Μελετητήριο"
     bool Forecasting() const { return m_forecasting; }
     bool StudyMode() const { return m_studyMode; }
+    void SetStudyMode(bool on);
     const ChampionshipStandings& Standings() const { return *m_standings; }
     // The match history window, made at start-up; not owned.
     void SetHistoryWindow(MatchHistoryWindow* window) { m_historyWindow = window; }

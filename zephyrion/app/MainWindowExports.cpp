@@ -99,8 +99,13 @@ bool MainWindow::SavePage(const std::string& path, const PageText& page) {
 }
 
 // The default browser, through the desktop's handler for local files: no shell is involved.
+// Where none can start, the player is told where the page was written.
 void MainWindow::OpenPage(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Text(path)));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Text(path)))) {
+        Messages().Inform(this, QString::fromUtf8("Δεν μπόρεσα να ανοίξω πρόγραμμα περιήγησης. "
+                                                  "Η σελίδα γράφτηκε στο ") +
+                                    Text(path));
+    }
 }
 
 // "m.htm", then its table, read back from the file, goes to the clipboard.

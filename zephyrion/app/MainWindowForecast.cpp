@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -35,6 +36,14 @@ namespace {
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+// A newly loaded table counts every game: the view radios say so ("Ολα").
+void CheckAllGamesView(const QGroupBox* views) {
+    const QList<QRadioButton*> buttons = views->findChildren<QRadioButton*>();
+    if (!buttons.isEmpty()) {
+        buttons.front()->setChecked(true);
+    }
 }
 
 constexpr int StandingsWidths[StandingsTable::Columns] = {25, 90, 25, 25, 25, 25, 25, 40, 30};
@@ -164,6 +173,7 @@ void MainWindow::karth_listaChange(int item) {
     } else {
         ShowStatsMessage(m_standings->Load(path).message);
     }
+    CheckAllGamesView(radioOla_entos_ektos);
     ShowStandings();
 }
 
@@ -220,6 +230,22 @@ void MainWindow::ShowStandings() {
             gridBathmon->setItem(row, col, item);
         }
     }
+    // Number columns widen to their widest value (points of 100 and more over two seasons).
+    const QFontMetrics metrics(gridBathmon->font());
+    int width = 0;
+    for (int col = 0; col < StandingsTable::Columns; ++col) {
+        int columnWidth = StandingsWidths[col];
+        if (col != StandingsTable::Team) {
+            for (int row = 0; row < table.RowCount(); ++row) {
+                columnWidth = std::max(columnWidth,
+                                       metrics.horizontalAdvance(Text(table.Cell(row, col))) + 8);
+            }
+        }
+        gridBathmon->setColumnWidth(col, columnWidth);
+        width += columnWidth;
+    }
+    gridBathmon->setFixedWidth(width + gridBathmon->frameWidth() * 2 +
+                               gridBathmon->verticalScrollBar()->sizeHint().width());
 }
 
 // During a run: the championship in the selector (without its change handling) and the
@@ -277,20 +303,42 @@ void MainWindow::ZefyriaProvlepsiClick() {
     }
 }
 
+// Study mode is a checked menu item. Turning it on shows the evaluation panel and the
+// standings of row 1's match in the all-games view; turning it off hides them, so the grid never
+// shows the clubs of a study that is over.
 void MainWindow::MeletitirioClick() {
+    const bool on = !m_studyMode;
+    SetStudyMode(on);
+    if (!on) {
+        Panel3->hide();
+        gridBathmon->hide();
+        return;
+    }
     Messages().Inform(this, QString::fromUtf8("Κάντε κλικ πάνω στους κωδικούς των αγώνων και θα "
                                               "δείτε την βαθμολογική διαφορα των αγωνιζόμενων."));
     SetLimitsPanelVisible(false);
-    m_studyMode = !m_studyMode;
     Panel3->show();
     gridBathmon->show();
+    ViewAll->setChecked(true);
+    m_grid.ForgetStudiedRow(); // row 1 is studied afresh, whatever was studied before
     GridPlires->SetCursor(1, GridColumns::Code);
     GridPliresSelectCell(1, GridColumns::Code);
-    ViewAll->setChecked(true);
+}
+
+void MainWindow::SetStudyMode(bool on) {
+    m_studyMode = on;
+    if (auto* action = findChild<QAction*>("Meletitirio")) {
+        action->setChecked(on);
+    }
+    if (!on) {
+        m_studyHome.clear();
+        m_studyAway.clear();
+    }
 }
 
 // A study-mode click on the time or code of a row: the two clubs mark the standings, then the
-// row is evaluated.
+// row is evaluated. The selector and the view radios show what the evaluation loaded: the
+// match's championship, all games.
 void MainWindow::StudyRowClick(int row, const std::string& home, const std::string& away) {
     GridPlires->setEnabled(false);
     m_studyHome = home;
@@ -299,6 +347,15 @@ void MainWindow::StudyRowClick(int row, const std::string& home, const std::stri
     SyncStandingsSettings();
     const RowEvaluation evaluation = m_evaluator->Evaluate(row);
     ShowStatsMessage(evaluation.message);
+    const std::string key = m_grid.Cell(row, GridColumns::Championship);
+    const auto& entries = m_championships.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].key == key) {
+            const QSignalBlocker block(karth_lista);
+            karth_lista->setCurrentIndex(static_cast<int>(i));
+        }
+    }
+    CheckAllGamesView(radioOla_entos_ektos);
     ShowStandings();
     RefreshGrid();
 }

@@ -27,6 +27,7 @@ void MainWindow::ShowSelectionGrid() {
     m_grid.ShowSelectionGrid();
     GridPlires->show();
     RefreshGrid();
+    PaintHitFlags(); // red cells belong to contra mode only
     GridPlires->SetCursor(GridPlires->currentIndex().row() + 1, 0);
 }
 
@@ -39,6 +40,7 @@ void MainWindow::ShowContraGrid() {
         GridPlires->show();
     }
     RefreshGrid();
+    PaintHitFlags();
     if (result.shown) {
         GridPlires->SetCursor(GridPlires->currentIndex().row() + 1, 0);
     }

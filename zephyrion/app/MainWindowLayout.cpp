@@ -240,14 +240,16 @@ QFrame* MainWindow::BuildLimitsPanel() {
     radioOla_entos_ektos->setObjectName("radioOla_entos_ektos");
     radioOla_entos_ektos->setFlat(true);
     radioOla_entos_ektos->setStyleSheet("QGroupBox { border: 0; margin: 0; padding: 0; }");
-    auto* views = new QHBoxLayout(radioOla_entos_ektos);
+    // One under the other beside the selectors, so that the panel fits a 1024-pixel screen.
+    auto* views = new QVBoxLayout(radioOla_entos_ektos);
     views->setContentsMargins(0, 0, 0, 0);
+    views->setSpacing(0);
     for (const char* item : {"Ολα", "Εντός", "Εκτός"}) {
         auto* button = new QRadioButton(QString::fromUtf8(item), radioOla_entos_ektos);
         button->setChecked(views->count() == 0);
         views->addWidget(button);
     }
-    other->addWidget(radioOla_entos_ektos, 2, 3);
+    other->addWidget(radioOla_entos_ektos, 0, 3, 3, 1);
     row->addLayout(other);
     row->addStretch(1);
 

@@ -42,6 +42,9 @@ void MainWindow::ConnectControls() {
     connect(DateEdit2, &QDateEdit::dateChanged, this, &MainWindow::DateRangeChange);
 
     connect(Listbox3, &QListWidget::currentRowChanged, this, &MainWindow::Listbox3Click);
+    // A click on the group already chosen chooses it again (back into contra mode after
+    // "Επιλογή αγώνων συστήματος"); choosing a group twice changes nothing more.
+    connect(Listbox3, &QListWidget::itemClicked, this, &MainWindow::Listbox3Click);
     connect(Edit1, &QLineEdit::textChanged, this, &MainWindow::Edit1Change);
     connect(Edit2, &QLineEdit::textChanged, this, &MainWindow::Edit2Change);
     connect(Edit5, &QLineEdit::textChanged, this, &MainWindow::Edit5Change);

@@ -51,7 +51,8 @@ void MainWindow::BuildMenus() {
     AddCommand(systems, "Enimerosi", "Click εδώ για  ενημέρωση Αγώνων", QKeySequence("Ctrl+I"),
                &MainWindow::EnimerosiClick);
     AddCommand(systems, "Kataskeui", "Κατασκευή συστήματος", {}, &MainWindow::ShowLimitsPanel);
-    AddCommand(systems, "Meletitirio", "Μελετητήριο", {}, &MainWindow::MeletitirioClick);
+    AddCommand(systems, "Meletitirio", "Μελετητήριο", {}, &MainWindow::MeletitirioClick)
+        ->setCheckable(true);
     systems->addSeparator();
     AddCommand(systems, "SystimaApoArxeio", "Σύστημα απο αρχείο", QKeySequence("Ctrl+L"),
                &MainWindow::SystimaApoArxeioClick);

@@ -2,6 +2,8 @@
 #include "ColumnListFile.h"
 #include "CouponGridView.h"
 #include "FileDialogs.h"
+#include "GeneralTermsWindow.h"
+#include "GeneratorTexts.h"
 #include "GroupFile.h"
 #include "LibraryColumns.h"
 #include "MainWindow.h"
@@ -94,6 +96,14 @@ void MainWindow::ShowLoadedSystem() {
             100.0 - static_cast<double>(stored) * 100.0 / static_cast<double>(full);
         Label6->setText(Text(FormatFloat("0.00 %", removed)));
     }
+    // The selection, the price of the stored columns and the general terms of the file, not
+    // what was on the screen before it.
+    Label7->setText(QString::number(m_tables->SelectedMatches().Count()));
+    RxLabel6->setText(Text(
+        FormatFloat("###,###.## E", static_cast<double>(stored) * GeneratorTexts::ColumnPrice)));
+    if (m_generalTerms != nullptr) {
+        m_generalTerms->PaintCells();
+    }
     {
         const QSignalBlocker block(Edit3);
         Edit3->setText(Text(m_systemLimits.KeepEveryText()));
@@ -167,26 +177,15 @@ void MainWindow::FortoseVivliothikiClick() {
         Messages().Inform(this, Text(report.message));
         return;
     }
-    // The size of the columns is the only size ticked.
-    const int entries = list.EntryCount();
-    for (int size = 1; size <= SystemLimits::Sizes; ++size) {
-        QCheckBox* box = SizeBoxes[static_cast<std::size_t>(size - 1)];
-        const QSignalBlocker block(box);
-        box->setChecked(size == entries);
-    }
-    SizeBoxClick();
     if (list.records.empty()) {
         Messages().Inform(this, Text(ColumnListFile::NoColumns()));
         return;
     }
-
-    LibraryColumns::Store(list, m_grid.FirstMarkedRows(), m_tables->ColumnStore(),
-                          m_tables->OutcomeUsage());
-    const std::optional<int> missing =
-        LibraryColumns::Price(m_tables->ColumnStore(), m_tables->OutcomeUsage(),
-                              m_tables->SelectedMatches(), m_coupon->CouponOddsTable());
-    if (missing) {
-        Messages().Inform(this, Text(LibraryColumns::MissingMatchesMessage(*missing)));
+    // The outcomes come from the selection in force; without one, or with an entry that names
+    // no match, the library is refused and the stored columns stay as they were.
+    if (const std::optional<std::string> refusal =
+            LibraryColumns::Refusal(list, m_tables->SelectedMatches())) {
+        Messages().Inform(this, Text(*refusal));
         m_tables->SetGridMode(GridMode::Selection);
         ShowSelectionGrid();
         const QModelIndex cursor = GridPlires->currentIndex();
@@ -195,6 +194,16 @@ void MainWindow::FortoseVivliothikiClick() {
         GridPlires->SetCursor(cursor.row() + 1, std::max(cursor.column(), 0));
         return;
     }
+    // The size of the columns is the only size ticked.
+    const int entries = list.EntryCount();
+    for (int size = 1; size <= SystemLimits::Sizes; ++size) {
+        QCheckBox* box = SizeBoxes[static_cast<std::size_t>(size - 1)];
+        const QSignalBlocker block(box);
+        box->setChecked(size == entries);
+    }
+    SizeBoxClick();
+    LibraryColumns::Store(list, m_tables->SelectedMatches(), m_coupon->CouponOddsTable(),
+                          m_tables->ColumnStore(), m_tables->OutcomeUsage());
     Label3->setText(QString::number(m_tables->ColumnCount()));
 }
 

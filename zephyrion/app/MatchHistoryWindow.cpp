@@ -157,6 +157,7 @@ void MatchHistoryWindow::FormActivate() {
     m_building = true;
     m_history = MatchHistory::Build(m_database, m_inputs);
     HyperGrid1->clearContents();
+    HyperGrid1->clearSpans();
     const auto& rows = m_history.Rows();
     HyperGrid1->setRowCount(m_history.RowCount() - 1); // the header is not a table row
     QFont bold = HyperGrid1->font();
@@ -173,6 +174,16 @@ void MatchHistoryWindow::FormActivate() {
             item->setBackground(background);
             HyperGrid1->setItem(r, col, item);
         }
+        // A heading ("Γηπεδούχος +- 0,25") runs over the columns to its right, so that it is
+        // read whole, the odds tolerance included.
+        if (r < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(r)].heading) {
+            HyperGrid1->setSpan(r, MatchHistory::HeadingColumn, 1,
+                                MatchHistory::Columns - MatchHistory::HeadingColumn);
+        }
+    }
+    if (m_scrollToTop) {
+        HyperGrid1->scrollToTop();
+        m_scrollToTop = false;
     }
     for (std::size_t i = 0; i < Labels.size(); ++i) {
         Labels[i]->setText(Text(m_history.Labels()[i]));

@@ -25,7 +25,11 @@ class MatchHistoryWindow : public QWidget {
     explicit MatchHistoryWindow(const MatchDatabase& database, QWidget* parent = nullptr);
 
     // The inputs of the last double click.
-    void SetInputs(const MatchHistory::Inputs& inputs) { m_inputs = inputs; }
+    // Another match's history starts at its top.
+    void SetInputs(const MatchHistory::Inputs& inputs) {
+        m_inputs = inputs;
+        m_scrollToTop = true;
+    }
     const MatchHistory::Inputs& Inputs() const { return m_inputs; }
     // Builds the history into the grid, the labels and the picture.
     void FormActivate();
@@ -49,6 +53,7 @@ class MatchHistoryWindow : public QWidget {
     MatchHistory::Inputs m_inputs;
     MatchHistory m_history;
     bool m_building = false;
+    bool m_scrollToTop = false;
 };
 
 } // namespace zeph

@@ -28,6 +28,7 @@ namespace {
 constexpr int StartRows = 14;
 constexpr int CellWidth = 44;
 constexpr int CellHeight = 18;
+constexpr const char* DesignColumns = "designColumns";
 
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -94,6 +95,7 @@ QTableWidget* OddsTableWindow::MakeGrid(const char* objectName, int columns) {
     connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
         PopupMenu->popup(grid->viewport()->mapToGlobal(at));
     });
+    grid->setProperty(DesignColumns, columns);
     ShowGridTexts(grid, OddsGrid(StartRows, columns));
     return grid;
 }
@@ -156,7 +158,8 @@ void OddsTableWindow::ComboBox1Change(int item) {
     LoadTable(item);
 }
 
-// Every file of the table that exists replaces its picture or grid; the others stay.
+// The pictures and grids show the table's own files only: where a file is missing the picture
+// is empty and the grid has its empty design cells, never what another table left there.
 void OddsTableWindow::LoadTable(int table) {
     const OddsTableFile::Files files = FilesOf(table);
     LoadPicture(m_top, files.top);
@@ -170,19 +173,21 @@ void OddsTableWindow::LoadTable(int table) {
 void OddsTableWindow::LoadPicture(QLabel* picture, const std::string& file) {
     const QString path = QString::fromStdString(ProgramFile(file));
     if (file.empty() || !FileExists(path.toStdString())) {
+        picture->clear();
         return;
     }
-    const QPixmap pixmap(path);
-    if (!pixmap.isNull()) {
-        picture->setPixmap(pixmap);
-    }
+    picture->setPixmap(QPixmap(path));
 }
 
 void OddsTableWindow::LoadGrid(QTableWidget* grid, const std::string& file) {
-    OddsGrid texts = GridTexts(grid);
-    if (OddsTableFile::Load(ProgramFile(file), texts)) {
-        ShowGridTexts(grid, texts);
+    const int columns = grid->property(DesignColumns).toInt();
+    OddsGrid texts(0, columns);
+    if (!OddsTableFile::Load(ProgramFile(file), texts)) {
+        texts = OddsGrid(StartRows, columns);
     }
+    // The grid's items are rebuilt, so no text of the rows shown before survives.
+    grid->setRowCount(0);
+    ShowGridTexts(grid, texts);
 }
 
 OddsGrid OddsTableWindow::GridTexts(const QTableWidget* grid) {

@@ -276,11 +276,17 @@ ContraEditor::Update ContraEditor::DeleteGroup() {
 
 ContraEditor::Update ContraEditor::Reset() {
     ContraTable& table = m_tables.ContraTable();
-    const int counted = table.RecomputeGroupCount();
-    for (int g = 0; g < counted; ++g) {
+    // Every slot of every group: a contra being edited lies beyond its group's count (or
+    // anywhere the player typed into Edit5) and must not come back in the next system.
+    // Only slots that hold something are written, so the untouched ones stay unmapped.
+    for (int g = 0; g < ContraTable::Groups; ++g) {
         ContraGroup& group = table.Group(g);
-        for (int slot = 0; slot < group.ContraCount(); ++slot) {
-            group.ClearContra(slot);
+        for (int slot = 0; slot < ContraGroup::Slots; ++slot) {
+            const auto& hits = group.HitTable()[static_cast<std::size_t>(slot)];
+            if (group.Matrix(slot).Any() ||
+                std::any_of(hits.begin(), hits.end(), [](std::uint8_t h) { return h != 0; })) {
+                group.ClearContra(slot);
+            }
         }
         group.SetLimits(0, 0);
     }

@@ -1,6 +1,7 @@
 #include "FlagMatrix.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zeph {
 
@@ -25,9 +26,10 @@ bool FlagMatrix::AnyInCode(int code, int firstRow, int lastRow) const {
     return false;
 }
 
+// A block comparison: the new-system reset asks this of all 1757 contra slots.
 bool FlagMatrix::Any() const {
-    return std::any_of(std::begin(m_flags), std::end(m_flags),
-                       [](std::uint8_t flag) { return flag != 0; });
+    static const std::uint8_t none[Size] = {};
+    return std::memcmp(m_flags, none, Size) != 0;
 }
 
 void FlagMatrix::clear() {

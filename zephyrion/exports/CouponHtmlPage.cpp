@@ -19,7 +19,7 @@ PageText CouponHtmlPage::Page(const CouponGrid& grid, const Deployment& deployme
     const std::string address = MarkupText::Escape(deployment.makerWebAddress);
     PageText page;
     page.Add("<html><head><title>Ζεφυριον Κουπόνι</title><meta http-equiv=\"Content-Type\" "
-             "content=\"text/html; charset=iso-8859-7\"><link rel=\"stylesheet\" "
+             "content=\"text/html; charset=windows-1253\"><link rel=\"stylesheet\" "
              "href=\"menu_styles.css\" type=\"text/css\"></head><body bgcolor=\"#FFFFFF\" "
              "text=\"#000000\"><table width=\"623\" border=\"0\" cellspacing=\"0\" "
              "cellpadding=\"0\">  <tr>    <td background=\"sample_bg_sub.gif\" "

@@ -58,7 +58,7 @@ PageText CouponXml::Page(const CouponGrid& grid, double today) {
     const std::string day = std::to_string(DayOfWeek(today));
     const std::string date = DateText(today);
     PageText page;
-    page.Add("<?xml version=\"1.0\" encoding=\"iso-8859-7\"?>");
+    page.Add("<?xml version=\"1.0\" encoding=\"windows-1253\"?>");
     page.Add("<rik>");
     for (int row = 1; row < grid.RowCount(); ++row) {
         page.Add("<game>");

@@ -8,8 +8,10 @@ namespace zeph {
 // body line, the table line and the row class of alternating rows.
 class HtmlHead {
   public:
+    // The pages are written in code page 1253, which differs from ISO 8859-7 in "Ά" and a few
+    // signs: a browser told iso-8859-7 shows "’" for "Ά".
     static constexpr const char* Meta =
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-7\">";
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1253\">";
     static constexpr const char* StyleSheet =
         "<link rel=\"stylesheet\" href=\"kalo.css\" type=\"text/css\">";
     static constexpr const char* Body = "<body bgcolor=\"#FFFFFF\" text=\"#000000\" "

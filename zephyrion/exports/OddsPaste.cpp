@@ -2,6 +2,7 @@
 
 #include "TextHelpers.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zeph {
@@ -10,7 +11,10 @@ int OddsPaste::Apply(std::string_view text, OddsGrid& grid, bool hundredAfterLas
     int row = -1;
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
-        std::string_view line = text.substr(0, end);
+        // Cells copied from a web page's table come separated by tabs: a tab is a space here.
+        std::string tabless(text.substr(0, end));
+        std::replace(tabless.begin(), tabless.end(), '\t', ' ');
+        std::string_view line = tabless;
         if (end == std::string_view::npos) {
             text = {};
         } else {

@@ -6,9 +6,10 @@
 
 namespace zeph {
 
-// Text pasted from the clipboard into an odds-table grid: every line that holds a space fills
-// the next row, its pieces between runs of spaces going to columns 0, 1, …; lines without a
-// space are skipped. When two or more rows were pasted the grid keeps exactly that many rows.
+// Text pasted from the clipboard into an odds-table grid: every line that holds a space or a
+// tab fills the next row, its pieces between runs of spaces and tabs going to columns 0, 1, …;
+// lines without either are skipped. When two or more rows were pasted the grid keeps exactly that
+// many rows.
 class OddsPaste {
   public:
     // `hundredAfterLast`: the exact-score draw grid, where the cell "100" follows each row's

@@ -27,8 +27,11 @@ std::string Cut(std::string_view utf8, std::size_t characters) {
 constexpr std::size_t MaxText = 100;
 constexpr std::size_t MaxDescriptionText = 20;
 
-// A label-and-value pair: the label line, "</Td>", "<td>", the value line, "</Td>".
-void Pair(PageText& page, std::string label, std::string value) {
+// A label-and-value row's two cells: `open`, the label line, "</Td>", "<td>", the value line,
+// "</Td>". Every text of the page stands in a cell: a browser moves text that stands in a row
+// outside any cell above the table, away from the row it belongs to.
+void Pair(PageText& page, std::string label, std::string value, const char* open = "<td>") {
+    page.Add(open);
     page.Add(std::move(label));
     page.Add("</Td>");
     page.Add("<td>");
@@ -136,18 +139,13 @@ PageText SystemReport::Page(const SystemReportFigures& figures) const {
     page.Add(HtmlHead::EmptyTitle);
     page.Add(HtmlHead::Table);
 
-    page.Add(HtmlHead::Table);
     page.Add(HtmlHead::RowOpen(0));
-    page.Add("<td width=\"30%\">");
-    Pair(page, "Αναφορά Συστήματος", MarkupText::Escape(ShownName(figures.systemName)));
+    Pair(page, "Αναφορά Συστήματος", MarkupText::Escape(ShownName(figures.systemName)),
+         "<td width=\"30%\">");
     page.Add("</tr>");
 
     page.Add(HtmlHead::RowOpen(1));
-    page.Add("Αναφορά Συστήματος :");
-    page.Add("</Td>");
-    page.Add("<td>");
-    page.Add("test");
-    page.Add("</Td>");
+    Pair(page, "Αναφορά Συστήματος :", "test");
     page.Add("</tr>");
 
     page.Add(HtmlHead::RowOpen(2));
@@ -155,16 +153,11 @@ PageText SystemReport::Page(const SystemReportFigures& figures) const {
     page.Add("</TR>");
 
     page.Add(HtmlHead::RowOpen(3));
-    page.Add("<td>");
-    page.Add("Η ανάπτυξη του Συστήματος είναι σε  : ");
-    page.Add("</Td>");
-    page.Add("<td>");
     std::string sizes;
     for (const std::string& caption : figures.sizeCaptions) {
         sizes += MarkupText::Escape(caption) + "  ";
     }
-    page.Add(sizes);
-    page.Add("</Td>");
+    Pair(page, "Η ανάπτυξη του Συστήματος είναι σε  : ", sizes);
     page.Add("</TR>");
 
     page.Add(HtmlHead::RowOpen(4));
@@ -172,7 +165,6 @@ PageText SystemReport::Page(const SystemReportFigures& figures) const {
     page.Add("</TR>");
 
     page.Add(HtmlHead::RowOpen(5));
-    page.Add("<td>");
     Pair(page, ".  Στήλες που παίζουμε :", MarkupText::Escape(figures.acceptedText));
     page.Add("</TR>");
 
@@ -184,10 +176,12 @@ PageText SystemReport::Page(const SystemReportFigures& figures) const {
     Pair(page, "Κόστος Συστήματος ", FormatFloat("0.00  Eυρώ", figures.columnCount * 0.3));
     page.Add("</TR>");
 
+    // A match: its code, home and away team in one cell, its outcomes in the next.
     for (int s = 1; s <= MaxMatches; ++s) {
         page.Add(HtmlHead::RowOpen(s));
         if (s <= static_cast<int>(m_matches.size())) {
             const Match& match = m_matches[static_cast<std::size_t>(s - 1)];
+            page.Add("<td>");
             page.Add(MarkupText::Escape(match.code));
             page.Add(MarkupText::Escape(match.home));
             page.Add(MarkupText::Escape(match.away));
@@ -211,14 +205,12 @@ PageText SystemReport::Page(const SystemReportFigures& figures) const {
 
     for (const Contra& contra : m_contras) {
         page.Add(HtmlHead::RowOpen(10));
-        page.Add("Νούμερο κόντρας :" + std::to_string(contra.number));
-        page.Add("</Td>");
-        page.Add("<td>");
-        page.Add(MarkupText::Escape(contra.entries) + " Ζητάμε " + contra.hits);
-        page.Add("</Td>");
+        Pair(page, "Νούμερο κόντρας :" + std::to_string(contra.number),
+             MarkupText::Escape(contra.entries) + " Ζητάμε " + contra.hits);
         page.Add("</TR>");
     }
 
+    page.Add("</table>");
     page.Add("</body>");
     page.Add("</html>");
     return page;

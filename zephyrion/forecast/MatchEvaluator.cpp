@@ -89,8 +89,13 @@ RowEvaluation MatchEvaluator::Evaluate(int row) {
             fragment.home = home;
             fragment.away = away;
             fragment.venue = v;
-            fragment.homeValue = FormatFloat("#", result.homeValue);
-            fragment.awayValue = FormatFloat("#", result.awayValue);
+            // "#" writes nothing for 0; the page needs the number (an empty width means none).
+            const auto whole = [](double value) {
+                const std::string text = FormatFloat("#", value);
+                return text.empty() ? std::string("0") : text;
+            };
+            fragment.homeValue = whole(result.homeValue);
+            fragment.awayValue = whole(result.awayValue);
             fragment.code = std::string(Trim(code));
             fragment.p1 = (v.homeWins + v.awayLosses) * 100.0 / 2 / h;
             fragment.p2 = (v.homeLosses + v.awayDraws) * 100.0 / 2 / h;

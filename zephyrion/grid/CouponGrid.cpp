@@ -191,9 +191,9 @@ int CouponGrid::FillGrid(int mode) {
             }
         }
     }
-    if (rows > 0) {
-        m_cells.SetRowCount(rows + 1);
-    }
+    // With nothing to show only the heading row stays: no empty row left from a longer view
+    // can be clicked and painted as marked.
+    m_cells.SetRowCount(rows + 1);
     return rows;
 }
 
@@ -311,7 +311,7 @@ HeaderClickResult CouponGrid::HeaderClick(int col, const MatchDatabase& database
     const bool couponMode = Mode() == GridMode::Selection;
     if (col == GridColumns::Date || col == GridColumns::Code) {
         result.coupon = TakeCurrentCoupon(database, now);
-        result.gridChanged = result.coupon.found;
+        result.gridChanged = true;
     } else if (col == GridColumns::Championship) {
         GatherByChampionship();
         result.gridChanged = true;
@@ -330,9 +330,9 @@ HeaderClickResult CouponGrid::HeaderClick(int col, const MatchDatabase& database
 LoadReport CouponGrid::TakeCurrentCoupon(const MatchDatabase& database, double now) {
     ClearHighlights(1);
     LoadReport report = m_coupon.TakeCurrentCoupon(database, now);
-    if (report.found) {
-        FillGrid(CouponMode);
-    }
+    // The coupon was emptied even when the database has no current one: the grid follows, so
+    // no row of an earlier view stays clickable.
+    FillGrid(CouponMode);
     return report;
 }
 

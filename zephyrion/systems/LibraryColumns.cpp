@@ -4,57 +4,59 @@
 
 namespace zeph {
 
-void LibraryColumns::Store(const ColumnList& list, std::span<const int> firstMarkedRows,
-                           ColumnStore& store, OutcomeUsage& usage) {
-    const int entries = list.EntryCount();
-    const int count = std::min(static_cast<int>(list.records.size()), store.Capacity());
-    for (int j = 0; j < count; ++j) {
-        const ColumnList::Record& record = list.records[static_cast<std::size_t>(j)];
-        SystemColumn& column = store.Column(j);
-        for (int i = 0; i < std::min(entries, SystemColumn::MaxEntries); ++i) {
-            const int position = record[static_cast<std::size_t>(i)];
-            const int row = position >= 1 && position <= static_cast<int>(firstMarkedRows.size())
-                                ? firstMarkedRows[static_cast<std::size_t>(position - 1)]
-                                : 0;
-            column.SetEntry(i, position, row);
-        }
-        column.SetEntryCount(entries);
-    }
-    store.SetCount(count);
-    usage.clear();
-}
-
-std::optional<int> LibraryColumns::Price(ColumnStore& store, OutcomeUsage& usage,
-                                         const SelectedMatches& selected,
-                                         std::span<const MatchRecord, CouponTables::Slots> odds) {
+std::optional<std::string> LibraryColumns::Refusal(const ColumnList& list,
+                                                   const SelectedMatches& selected) {
+    const int entries = std::min(list.EntryCount(), SystemColumn::MaxEntries);
     int largest = 0;
-    for (const SystemColumn& column : store.used()) {
-        for (int i = 0; i < column.EntryCount(); ++i) {
-            largest = std::max(largest, column.Position(i));
+    for (std::size_t j = 0; j < list.records.size(); ++j) {
+        for (int i = 0; i < entries; ++i) {
+            const int position = list.records[j][static_cast<std::size_t>(i)];
+            if (position == 0) {
+                return EmptyEntryMessage(static_cast<int>(j) + 1);
+            }
+            largest = std::max(largest, position);
         }
     }
     if (largest > selected.Count()) {
-        return largest;
+        return MissingMatchesMessage(largest);
     }
-    for (SystemColumn& column : store.used()) {
-        if (column.EntryCount() > selected.Count()) {
-            return column.EntryCount();
-        }
-        double product = 1.0;
-        for (int i = 0; i < column.EntryCount(); ++i) {
-            const int position = column.Position(i);
-            const int code = selected.Code(position);
-            product *= odds[static_cast<std::size_t>(code)].odds(column.Row(i));
-            usage.Add(column.Row(i), position);
-        }
-        column.SetOddsProduct(product);
+    if (entries > selected.Count()) {
+        return MissingMatchesMessage(entries);
     }
     return std::nullopt;
+}
+
+void LibraryColumns::Store(const ColumnList& list, const SelectedMatches& selected,
+                           std::span<const MatchRecord, CouponTables::Slots> odds,
+                           ColumnStore& store, OutcomeUsage& usage) {
+    const int entries = std::min(list.EntryCount(), SystemColumn::MaxEntries);
+    const int count = std::min(static_cast<int>(list.records.size()), store.Capacity());
+    usage.clear();
+    for (int j = 0; j < count; ++j) {
+        const ColumnList::Record& record = list.records[static_cast<std::size_t>(j)];
+        SystemColumn& column = store.Column(j);
+        double product = 1.0;
+        for (int i = 0; i < entries; ++i) {
+            const int position = record[static_cast<std::size_t>(i)];
+            const int row = selected.OutcomeRow(position, 0);
+            column.SetEntry(i, position, row);
+            product *= odds[static_cast<std::size_t>(selected.Code(position))].odds(row);
+            usage.Add(row, position);
+        }
+        column.SetEntryCount(entries);
+        column.SetOddsProduct(product);
+    }
+    store.SetCount(count);
 }
 
 std::string LibraryColumns::MissingMatchesMessage(int matches) {
     return "Δώσε Πρώτα το Πλήρες σου.Τουλάχιστον " + std::to_string(matches) +
            " Αγώνες .Δηλαδή επέλεξε τις αποδόσεις ( σημεία ) που Θέλεις να αντικαταστήσω.";
+}
+
+std::string LibraryColumns::EmptyEntryMessage(int column) {
+    return "Η στήλη " + std::to_string(column) +
+           " του αρχείου έχει κενή θέση αγώνα. Το αρχείο δεν φορτώθηκε.";
 }
 
 } // namespace zeph

@@ -14,28 +14,29 @@
 namespace zeph {
 
 // A column list taken as the stored columns of the system ("Φόρτωσε Σύστημα απο
-// Βιβλιοθήκη"). The list holds positions only; the outcome of each entry is the first marked
-// outcome of the grid row at that position, and the odds come from the coupon.
+// Βιβλιοθήκη"). The list holds positions only; the outcome of each entry is the smallest
+// marked outcome of the selected match at that position, and the odds come from the coupon.
 class LibraryColumns {
   public:
-    // Writes every record into the store (entry i: position from byte i, outcome row from
-    // `firstMarkedRows` at that position, or 0 beyond it), every column with the list's entry
-    // count; `ColumnCount` becomes the number of records and `OutcomeUsage` is cleared.
-    static void Store(const ColumnList& list, std::span<const int> firstMarkedRows,
-                      ColumnStore& store, OutcomeUsage& usage);
+    // Why the list cannot become the stored columns of the current selection, or nothing:
+    // an entry without a position (a zero byte within the entry count), or a position or an
+    // entry count beyond the selected matches (MissingMatchesMessage, also with no selection).
+    static std::optional<std::string> Refusal(const ColumnList& list,
+                                              const SelectedMatches& selected);
 
-    // Prices the stored columns: each column's odds product from `CouponOddsTable` (slot =
-    // code of the entry's position) and its entries counted in `OutcomeUsage`. Returns the
-    // number of matches that must be selected first when `selected` has too few positions for
-    // the largest position in any entry, or for a column's entry count; the columns stay
-    // stored in that case.
-    static std::optional<int> Price(ColumnStore& store, OutcomeUsage& usage,
-                                    const SelectedMatches& selected,
-                                    std::span<const MatchRecord, CouponTables::Slots> odds);
+    // Replaces the stored columns with the list (at most the store's capacity), every column
+    // with the list's entry count, its outcome rows from `selected` and its odds product from
+    // `CouponOddsTable` (slot = code of the entry's position); `OutcomeUsage` counts the new
+    // entries only. Call it only when Refusal() gave nothing.
+    static void Store(const ColumnList& list, const SelectedMatches& selected,
+                      std::span<const MatchRecord, CouponTables::Slots> odds, ColumnStore& store,
+                      OutcomeUsage& usage);
 
     // "Δώσε Πρώτα το Πλήρες σου.Τουλάχιστον " M " Αγώνες .Δηλαδή επέλεξε τις αποδόσεις
     // ( σημεία ) που Θέλεις να αντικαταστήσω."
     static std::string MissingMatchesMessage(int matches);
+    // The refusal of a column with an empty entry (column counted from 1).
+    static std::string EmptyEntryMessage(int column);
 };
 
 } // namespace zeph

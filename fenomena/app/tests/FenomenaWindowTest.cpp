@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +153,54 @@ class FenomenaWindowTest : public QObject {
 
         QTest::mouseClick(window.RxLabel1, Qt::LeftButton);
         QVERIFY(!window.isVisible());
+    }
+
+    // A quick click: press and release are both waiting when the press is handled, as with
+    // xdotool; then the arrow keys. Each shows the highlighted team's counts.
+    void EveryKindOfClickCountsTheTeamShown() {
+        const double day = EncodeDate(2023, 3, 4);
+        const std::vector<MatchRecord> records = {Match(day - 30, "Ολυμπιακός", "ΑΕΚ", 1, "2-0"),
+                                                  Match(day - 20, "ΑΕΚ", "Άρης", 2, "1-1"),
+                                                  Match(day - 10, "Άρης", "ΑΕΚ", 3, "0-1"),
+                                                  Match(day, "ΑΕΚ", "Λαμία", 1, "1-0")};
+        std::ofstream(m_folder.path().toStdString() + "/zephyrion.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(records.data()),
+                   static_cast<std::streamsize>(records.size() * sizeof(MatchRecord)));
+        TeamEventsWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidget* list = window.ListBox1;
+        QCOMPARE(Items(list), QStringList({"ΑΕΚ", "Άρης", "Ολυμπιακός"}));
+        QTableWidget* grid = window.HyperGrid1;
+        const auto quickClick = [list](int row) {
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QCoreApplication::postEvent(
+                    list->viewport(),
+                    new QMouseEvent(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                     : Qt::NoButton,
+                                    Qt::NoModifier));
+            }
+            QCoreApplication::processEvents();
+        };
+        // (team row, its "1", "X", "2" at home)
+        const struct {
+            int row;
+            const char* one;
+            const char* draw;
+        } cases[] = {{1, "0", "0"}, {0, "0", "1"}, {2, "1", "0"}};
+        for (const auto& c : cases) {
+            quickClick(c.row);
+            QCOMPARE(list->selectedItems().size(), 1);
+            QCOMPARE(list->selectedItems().first(), list->item(c.row));
+            QVERIFY(!window.CheckBox2->isChecked());
+            QCOMPARE(Text(grid, 0, 1), QString(c.one));
+            QCOMPARE(Text(grid, 1, 1), QString(c.draw));
+        }
+        QTest::keyClick(list->viewport(), Qt::Key_Up);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(Text(grid, 2, 1), QString("1")); // Άρης won nothing at home: "2" once
     }
 };
 

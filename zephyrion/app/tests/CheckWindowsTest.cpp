@@ -165,6 +165,8 @@ class CheckWindowsTest : public QObject {
         // The columns (1,2), (2,3), (3,4) over 3 of 6 matches: 20 sets, 60 pairs.
         window.ComboBox1->setCurrentText("2");
         QTest::mouseClick(window.Enarxi, Qt::LeftButton);
+        QCOMPARE(window.StatusLine->text(), // the refusal is gone
+                 QString::fromUtf8("Σύνολο Στηλών που είναι στην μνήμη :3"));
         QCOMPARE(window.Label4->text(), QString("60"));
         QCOMPARE(window.Label5->text(), QString("60"));
         // Lost: the 10 sets that hold none of the three pairs.
@@ -189,6 +191,7 @@ class CheckWindowsTest : public QObject {
         window.ComboBox1->setCurrentText("10");
         window.ComboBox2->setCurrentText("60"); // far too many sets to finish
         window.ComboBox3->setCurrentText("30");
+        window.HyperGrid1->item(3, 1)->setText("0 - 2"); // a range of an earlier run
         bool held = false;
         QTimer::singleShot(100, &window, [&] {
             held = window.Running() && !window.Enarxi->isEnabled() && !command->isEnabled() &&
@@ -202,7 +205,9 @@ class CheckWindowsTest : public QObject {
         QVERIFY(command->isEnabled());
         QVERIFY(m_tables->CancelRequested());
         QCOMPARE(window.HyperGrid1->item(1, 1)->text(), QString()); // no final display
+        QCOMPARE(window.HyperGrid1->item(3, 1)->text(), QString()); // nor an earlier one
         QVERIFY(window.Label5->text() != QString("0"));             // the progress shown
+        QCOMPARE(window.StatusLine->text(), QString::fromUtf8(AnalyticCheckWindow::CancelledText));
 
         // Closing the main window stops a check under way.
         QTimer::singleShot(100, &window, [&] { mainWindow.close(); });

@@ -13,11 +13,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,6 +203,61 @@ class ForecastWindowTest : public QObject {
         QCOMPARE(m_window->StaticTextOmades->text(), QString());
     }
 
+    // The menu item shows whether study mode is on; the selector and the view follow the study,
+    // and a reset that hides the standings ends the study.
+    void studyModeIsACheckedItem() {
+        QAction* study = m_window->findChild<QAction*>("Meletitirio");
+        QVERIFY(study->isCheckable());
+        QVERIFY(!study->isChecked());
+        m_window->karth_lista->setCurrentIndex(0);
+        View(2)->click();
+        study->trigger();
+        QVERIFY(study->isChecked());
+        QCOMPARE(m_window->karth_lista->currentIndex(), 1); // Arsenal-Chelsea's "Αγγλία"
+        QVERIFY(View(0)->isChecked());
+        View(2)->click();
+        m_window->karth_lista->setCurrentIndex(0); // a new table counts every game again
+        QVERIFY(View(0)->isChecked());
+
+        m_window->DateEdit1->setDate(m_window->DateEdit1->date().addDays(1));
+        QVERIFY(!m_window->StudyMode());
+        QVERIFY(!study->isChecked());
+        QVERIFY(!m_window->gridBathmon->isVisible());
+
+        study->trigger();
+        QVERIFY(m_window->StudyMode());
+        QVERIFY(study->isChecked());
+        QVERIFY(m_window->gridBathmon->isVisible());
+        study->trigger();
+        QVERIFY(!m_window->StudyMode());
+        QVERIFY(!study->isChecked());
+        QVERIFY(!m_window->gridBathmon->isVisible());
+        QVERIFY(!m_window->Panel3->isVisible());
+    }
+
+    // Points of 100 and more fit the standings grid's number columns.
+    void standingsNumbersFitTheirColumns() {
+        StatsFile stats;
+        stats.AddTeam("Arsenal");
+        stats.AddTeam("Chelsea");
+        for (int day = 1; day <= 40; ++day) {
+            stats.AddMatch(Today() - day, "Arsenal", "Chelsea", 3, 0);
+        }
+        Write("ΑΓ1.stt", stats.bytes());
+        m_window->findChild<QAction*>("Meletitirio")->trigger();
+        QTableWidget* grid = m_window->gridBathmon;
+        QCOMPARE(Standing(0, 2), QString("120"));
+        const QFontMetrics metrics(grid->font());
+        int width = 0;
+        for (int col = 0; col < grid->columnCount(); ++col) {
+            if (col != 1) {
+                QVERIFY(metrics.horizontalAdvance(Standing(0, col)) + 6 <= grid->columnWidth(col));
+            }
+            width += grid->columnWidth(col);
+        }
+        QVERIFY(grid->width() >= width);
+    }
+
     void standingsControlsRecompute() {
         m_window->MeletitirioClick();
         m_window->karth_lista->setCurrentIndex(1); // "Αγγλία"
@@ -258,6 +315,33 @@ class ForecastWindowTest : public QObject {
         QCOMPARE(m_history->HyperGrid1->item(0, 0)->background().color(), QColor(204, 204, 204));
         QVERIFY(!(m_history->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(m_history->size(), QSize(781, 552));
+        // Headings are read whole, the odds tolerance included.
+        QTableWidget* grid = m_history->HyperGrid1;
+        int headings = 0;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            const QTableWidgetItem* item = grid->item(row, MatchHistory::HeadingColumn);
+            if (item == nullptr || !item->text().contains("+-")) {
+                continue;
+            }
+            ++headings;
+            QFont bold = grid->font();
+            bold.setBold(true);
+            QVERIFY(QFontMetrics(bold).horizontalAdvance(item->text()) + 6 <=
+                    grid->visualItemRect(item).width());
+        }
+        QCOMPARE(headings, 2);
+        // Another match's history starts at its top.
+        m_history->resize(781, 200);
+        QTRY_VERIFY(grid->verticalScrollBar()->maximum() > 0);
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        const QModelIndex other = IndexOf(113, GridColumns::Home);
+        m_window->GridPlires->scrollTo(other);
+        QTest::mouseDClick(m_window->GridPlires->viewport(), Qt::LeftButton, {},
+                           m_window->GridPlires->visualRect(other).center());
+        QCOMPARE(m_history->Inputs().home, std::string("Fulham"));
+        QCOMPARE(grid->verticalScrollBar()->value(), 0);
+        m_history->resize(781, 552);
+
         // "Εξοδος" closes it; a double click elsewhere opens nothing.
         QTest::mouseClick(m_history->Exodos, Qt::LeftButton);
         QVERIFY(!m_history->isVisible());

@@ -284,6 +284,21 @@ class MainWindowExportsTest : public QObject {
         QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(Path("sel.html"))});
     }
 
+    // No handler and no browser launcher on the path: the player learns where the page is.
+    void aPageThatNoBrowserOpensIsReported() {
+        QDesktopServices::unsetUrlHandler("file");
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toLocal8Bit());
+        Command("StilesHtml")->trigger();
+        qputenv("PATH", path);
+        QDesktopServices::setUrlHandler("file", &m_opened, "open");
+        QCOMPARE(m_messages.texts,
+                 QStringList{QString::fromUtf8("Δεν μπόρεσα να ανοίξω πρόγραμμα περιήγησης. Η "
+                                               "σελίδα γράφτηκε στο ") +
+                             Path("sel.html")});
+    }
+
     void couponPageEscapesTeamNames() {
         Command("KouponiHtml")->trigger();
         const std::string page = Utf8File(Path("kup.html"));

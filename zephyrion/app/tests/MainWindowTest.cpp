@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 #include "CouponGridView.h"
 #include "Date.h"
+#include "GridColumns.h"
 #include "ProcessFormats.h"
 #include "ProgramFolder.h"
 #include "RecordedMessages.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +223,71 @@ class MainWindowTest : public QObject {
         QCOMPARE(m_window->Listbox3->item(0)->text(), QString("Group -1"));
         QCOMPARE(m_window->Edit1->text(), QString("0"));
         QCOMPARE(m_window->Edit2->text(), QString("0"));
+    }
+
+    // With the limits panel shown the window and every control of the panel fit a 1024 × 768
+    // screen.
+    void fitsASmallScreen() {
+        m_window->ShowLimitsPanel();
+        const QSize least = m_window->minimumSizeHint().expandedTo(m_window->minimumSize());
+        QVERIFY2(least.width() <= 1024, qPrintable(QString::number(least.width())));
+        QVERIFY2(least.height() <= 740, qPrintable(QString::number(least.height())));
+        m_window->resize(1024, 740);
+        QTRY_COMPARE(m_window->width(), 1024);
+        const QList<QWidget*> controls = {m_window->karth_lista,          m_window->PosaPisoComb,
+                                          m_window->radioOla_entos_ektos, m_window->Listbox3,
+                                          m_window->SizeBoxes[9],         m_window->Edit7};
+        for (QWidget* control : controls) {
+            const QRect shown(control->mapTo(m_window.get(), QPoint(0, 0)), control->size());
+            QVERIFY2(m_window->rect().contains(shown), qPrintable(control->objectName()));
+        }
+    }
+
+    // The red hit cells belong to contra mode; the chosen group, clicked again, brings it back.
+    void hitStripFollowsTheGridMode() {
+        ClickCell(112, 18);
+        m_window->findChild<QAction*>("EisagogiSimeion")->trigger();
+        m_window->Listbox3->setCurrentRow(0);
+        ClickCell(112, 18);
+        m_window->HitFlagClick(1);
+        const auto red = [this] {
+            return m_window->HyperGrid2->item(0, 1)->background().color() == QColor(Qt::red);
+        };
+        QVERIFY(red());
+        m_window->findChild<QAction*>("EpilogiAgonon")->trigger();
+        QCOMPARE(m_window->Tables().GridMode(), GridMode::Selection);
+        QVERIFY(!red());
+        QListWidget* groups = m_window->Listbox3;
+        QCOMPARE(groups->currentRow(), 0);
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
+                          groups->visualItemRect(groups->item(0)).center());
+        QCOMPARE(m_window->Tables().GridMode(), GridMode::Contra);
+        QVERIFY(red());
+    }
+
+    // A database with no played match has no current coupon: the rows that the start-up's
+    // date-range view put in the grid go, and so do those of a later view at a header click.
+    void anEmptyCouponIsAnEmptyGrid() {
+        m_window.reset();
+        const double day = EncodeDate(2023, 3, 4);
+        const std::vector<MatchRecord> records = {
+            Match(day, 145, 0, "ΙΤ1", "Roma", "Lazio", 2.5, 3.0, 2.9),
+            Match(day, 112, 0, "ΑΓ1", "Leeds", "Wolves", 1.9, 3.3, 4.0)};
+        std::ofstream((m_folder.path() + "/zephyrion.dat").toStdString(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(records.data()),
+                   static_cast<std::streamsize>(records.size() * sizeof(MatchRecord)));
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(m_window->Grid().RowCount(), 1);
+        QCOMPARE(m_window->GridPlires->model()->rowCount(), 0);
+
+        m_window->DateEdit2->setDate(QDate(2023, 3, 1));
+        QCOMPARE(m_window->Grid().RowCount(), 3);
+        ClickHeader(GridColumns::Date);
+        QCOMPARE(m_window->Grid().RowCount(), 1);
+        QCOMPARE(m_window->GridPlires->model()->rowCount(), 0);
+        QCOMPARE(m_window->Label7->text(), QString("0"));
     }
 
     void menusCarryTheirShortcuts() {

@@ -152,7 +152,7 @@ class OddsTableWindowsTest : public QObject {
         }
     }
 
-    // The requested table is selected and loaded; a missing file leaves its grid as it was.
+    // The requested table is selected and loaded; where a file is missing its grid is empty.
     void requestedTableIsLoadedWhenTheWindowComesUp() {
         Show("PinakasAImix", m_halfTimes.get());
         QCOMPARE(m_halfTimes->ComboBox1->currentIndex(), 0);
@@ -162,7 +162,10 @@ class OddsTableWindowsTest : public QObject {
         Show("PinakasBImix", m_halfTimes.get());
         QCOMPARE(m_halfTimes->ComboBox1->currentIndex(), 1);
         QCOMPARE(m_halfTimes->imixrona12->item(2, 1)->text(), QString("B12 2 1"));
-        QCOMPARE(m_halfTimes->imixronax->item(2, 1)->text(), QString("AX 2 1"));
+        QCOMPARE(m_halfTimes->imixronax->rowCount(), 14);
+        for (int row = 0; row < 14; ++row) {
+            QCOMPARE(RowTexts(m_halfTimes->imixronax, row), QStringList({"", "", "", ""}));
+        }
         QCOMPARE(m_halfTimes->imagetop->pixmap().width(), 300);
 
         m_halfTimes->ComboBox1->setCurrentIndex(0); // the selector loads on its own
@@ -218,6 +221,19 @@ class OddsTableWindowsTest : public QObject {
         QCOMPARE(read12, grid12);
         QCOMPARE(readX, gridX);
         QCOMPARE(read12.Cell(0, 0), std::string("1,5 \"Α\""));
+
+        // Table B's draw grid now holds two rows: A's longer grid shown in between leaves no
+        // row behind, on the screen or in the file.
+        Show("PinakasBImix", m_halfTimes.get());
+        m_halfTimes->ComboBox1->setCurrentIndex(0);
+        QCOMPARE(m_halfTimes->imixronax->rowCount(), 14);
+        m_halfTimes->ComboBox1->setCurrentIndex(1);
+        QCOMPARE(OddsTableWindow::GridTexts(m_halfTimes->imixronax), gridX);
+        QCOMPARE(m_halfTimes->imixronax->rowCount(), 2);
+        m_halfTimes->SaveAndExit();
+        readX = OddsGrid();
+        QVERIFY(OddsTableFile::Load(File("pinakes/Hmix_b_x.txt"), readX));
+        QCOMPARE(readX, gridX);
         QFile::remove(QString::fromStdString(File("pinakes/Hmix_b_x.txt")));
         Save("pinakes/Hmix_b_12.txt", Table("B12", 14, 4));
     }

@@ -2,6 +2,8 @@
 // the file dialogs answered by the test.
 #include "CouponGridView.h"
 #include "Date.h"
+#include "GeneralTerms.h"
+#include "GeneralTermsWindow.h"
 #include "MainWindow.h"
 #include "MessageSink.h"
 #include "ProcessFormats.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -229,6 +232,51 @@ class SystemFilesWindowTest : public QObject {
         QCOMPARE(m_window->Grid().RowCount(), 5); // the coupon, in coupon mode
     }
 
+    // A contra marked but not finished is forgotten by "Νέο Σύστημα" like the finished ones.
+    void newSystemForgetsAHalfEditedContra() {
+        BuildSystem();
+        ClickCell(145, 20); // contra 2, never finished
+        const ContraGroup& group = m_window->Tables().ContraTable().Group(0);
+        QVERIFY(group.Matrix(1).Get(20, 145));
+        Trigger("NeoSystima");
+        BuildSystem();
+        QCOMPARE(group.ContraCount(), 1);
+        QVERIFY(!group.Matrix(1).Any());
+        QCOMPARE(m_window->Label10->text(), QString("0"));
+    }
+
+    // After a load the counters, the price and the general-terms window show the system of the
+    // file; after "Νέο Σύστημα" the window shows the cleared terms.
+    void screensShowTheLoadedSystem() {
+        GeneralTermsWindow terms(m_window->Tables().CriteriaTable());
+        m_window->SetCheckWindows(&terms, nullptr, nullptr);
+        terms.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&terms));
+        const auto cellShown = [&terms] {
+            return terms.HyperGrid1->item(GeneralTerms::CellsRow, GeneralTerms::FirstSymmetry)
+                       ->background()
+                       .color() == QColor(Qt::black);
+        };
+        terms.HyperGrid1Click(GeneralTerms::CellsRow, GeneralTerms::FirstSymmetry);
+        QVERIFY(cellShown());
+        ClickCell(112, 18);
+        ClickCell(145, 20);
+        StoreColumns(10);
+        m_messages.answers << File("mine.plu");
+        Trigger("SystimaSeArxeio");
+
+        Trigger("NeoSystima");
+        QVERIFY(!cellShown());
+        QCOMPARE(m_window->Label7->text(), QString("0"));
+        ClickCell(121, 19);
+        m_messages.answers << File("mine.plu");
+        Trigger("SystimaApoArxeio");
+        QVERIFY(cellShown());
+        QCOMPARE(m_window->Label7->text(), QString("2"));
+        QCOMPARE(m_window->RxLabel6->text(), QString("3 E"));
+        m_window->SetCheckWindows(nullptr, nullptr, nullptr);
+    }
+
     void refusesADamagedSystem() {
         ClickCell(112, 18);
         QFile bad(File("bad.plu"));
@@ -303,13 +351,59 @@ class SystemFilesWindowTest : public QObject {
         QCOMPARE(m_messages.texts.size(), 1);
         QVERIFY(m_messages.texts.front().contains(QString::fromUtf8("Τουλάχιστον 5 Αγώνες")));
         QCOMPARE(m_window->Tables().GridMode(), GridMode::Selection);
+        QCOMPARE(m_window->Tables().ColumnCount(), 2); // the columns in force stay
+
+        // An entry without a position is refused, not stored.
+        QFile hole(File("hole.asc"));
+        QVERIFY(hole.open(QIODevice::WriteOnly));
+        hole.write(QByteArray("\1\2\0\0\0\0\0\0\0\0\2\0\0\0\0\0\0\0\0\0", 20));
+        hole.close();
+        m_messages.answers << File("hole.asc");
+        Trigger("FortoseVivliothiki");
+        QCOMPARE(m_messages.texts.size(), 2);
+        QVERIFY(m_messages.texts.back().contains(QString::fromUtf8("Η στήλη 2")));
+        QCOMPARE(m_window->Tables().ColumnCount(), 2);
+        QCOMPARE(m_window->Tables().ColumnStore().Column(1).Row(1), 20);
 
         // More than 1500 columns are not saved, and no dialog is shown.
+        m_messages.texts.clear();
         StoreColumns(1500);
         const std::size_t dialogs = m_messages.dialogs.size();
         Trigger("SosimoXyma");
         QCOMPARE(m_messages.texts.back(), QString::fromUtf8("Δεν μπορείς να σώσεις πάνω απο 1500"));
         QCOMPARE(m_messages.dialogs.size(), dialogs);
+    }
+
+    // The library takes its outcomes from the selection in force: one loaded from a system
+    // file with no click since, not an older one left from before the load; with none, it is
+    // refused.
+    void aColumnListTakesTheSelectionInForce() {
+        ClickCell(112, 18);
+        ClickCell(145, 20);
+        m_messages.answers << File("mine.plu");
+        Trigger("SystimaSeArxeio");
+        QFile cols(File("cols.asc"));
+        QVERIFY(cols.open(QIODevice::WriteOnly));
+        cols.write(QByteArray("\1\2\0\0\0\0\0\0\0\0", 10));
+        cols.close();
+
+        Trigger("NeoSystima");
+        m_messages.answers << File("cols.asc");
+        Trigger("FortoseVivliothiki");
+        QCOMPARE(m_messages.texts.size(), 1);
+        QVERIFY(m_messages.texts.front().contains(QString::fromUtf8("Τουλάχιστον 2 Αγώνες")));
+        QCOMPARE(m_window->Tables().ColumnCount(), 0);
+
+        ClickCell(121, 19); // a selection that the system file replaces
+        m_messages.answers << File("mine.plu") << File("cols.asc");
+        Trigger("SystimaApoArxeio");
+        Trigger("FortoseVivliothiki");
+        QCOMPARE(m_messages.texts.size(), 1);
+        QCOMPARE(m_window->Tables().ColumnCount(), 1);
+        const SystemColumn& column = m_window->Tables().ColumnStore().Column(0);
+        QCOMPARE(column.Row(0), 18);
+        QCOMPARE(column.Row(1), 20);
+        QVERIFY(qFuzzyCompare(column.OddsProduct(), 1.9 * 2.9));
     }
 };
 

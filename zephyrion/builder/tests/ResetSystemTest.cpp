@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace zeph {
 namespace {
@@ -93,14 +94,16 @@ TEST_F(ResetSystemTest, LeavesANewSystem) {
     EXPECT_EQ(editor.UpperText(), "0");
 }
 
-// The reset empties the contras that take part in generation and the limits of their groups;
-// what lies beyond them keeps its bytes, with every count 0.
-TEST_F(ResetSystemTest, ClearsTheContrasOfTheGroupsInUse) {
+// The reset empties every contra slot of every group, the one being edited and those of groups
+// beyond the ones in use included, and the limits of every group.
+TEST_F(ResetSystemTest, ClearsEveryContra) {
     ContraTable& contras = tables->ContraTable();
     ContraGroup& used = contras.Group(0);
     used.Matrix(0).Set(18, 111);
     used.SetHitFlag(0, 1);
     used.Matrix(1).Set(18, 112); // being edited
+    used.SetHitFlag(1, 2);
+    used.Matrix(200).Set(19, 113); // reached by typing into Edit5
     used.SetContraCount(1);
     used.SetLimits(1, 1);
     ContraGroup& stopped = contras.Group(1); // contra 0 incomplete: the walk ends here
@@ -115,14 +118,17 @@ TEST_F(ResetSystemTest, ClearsTheContrasOfTheGroupsInUse) {
 
     ResetSystem(*tables, editor, limits);
 
-    EXPECT_FALSE(used.Matrix(0).Any());
-    EXPECT_FALSE(used.HitFlag(0, 1));
+    for (const auto& [group, slot] :
+         {std::pair{&used, 0}, std::pair{&used, 1}, std::pair{&used, 200}, std::pair{&stopped, 0},
+          std::pair{&beyond, 0}}) {
+        EXPECT_FALSE(group->Matrix(slot).Any()) << slot;
+        for (int h = 0; h < ContraGroup::HitCounts; ++h) {
+            EXPECT_FALSE(group->HitFlag(slot, h)) << slot << " " << h;
+        }
+    }
     EXPECT_EQ(used.Lower(), 0);
-    EXPECT_TRUE(used.Matrix(1).Get(18, 112));
     EXPECT_EQ(stopped.Lower(), 0);
-    EXPECT_FALSE(stopped.Matrix(0).Any());
-    EXPECT_TRUE(beyond.Matrix(0).Get(18, 311));
-    EXPECT_EQ(beyond.Upper(), 1);
+    EXPECT_EQ(beyond.Upper(), 0);
     for (int g = 0; g < ContraTable::Groups; ++g) {
         EXPECT_EQ(contras.Group(g).ContraCount(), 0) << g;
     }

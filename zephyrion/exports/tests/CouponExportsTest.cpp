@@ -46,7 +46,7 @@ TEST_F(CouponExportsTest, HtmlPageHasEveryLineAsSpelled) {
 
     Lines expected = {
         "<html><head><title>Ζεφυριον Κουπόνι</title><meta http-equiv=\"Content-Type\" "
-        "content=\"text/html; charset=iso-8859-7\"><link rel=\"stylesheet\" "
+        "content=\"text/html; charset=windows-1253\"><link rel=\"stylesheet\" "
         "href=\"menu_styles.css\" type=\"text/css\"></head><body bgcolor=\"#FFFFFF\" "
         "text=\"#000000\"><table width=\"623\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"
         "  <tr>    <td background=\"sample_bg_sub.gif\" class=\"main_Text\">      <div "
@@ -106,7 +106,7 @@ TEST_F(CouponExportsTest, HtmlPageHasEveryLineAsSpelled) {
 TEST_F(CouponExportsTest, XmlHasTwentyFourLinesPerGameAndReadsBackWithItsValues) {
     const PageText page = CouponXml::Page(grid, EncodeDate(2023, 3, 28));
     EXPECT_EQ(page.Lines().size(), 2u + 3u * CouponXml::LinesPerGame + 1u);
-    EXPECT_EQ(page.Lines().front(), "<?xml version=\"1.0\" encoding=\"iso-8859-7\"?>");
+    EXPECT_EQ(page.Lines().front(), "<?xml version=\"1.0\" encoding=\"windows-1253\"?>");
     EXPECT_EQ(Slice(page.Lines(), 1, 6),
               (Lines{"<rik>", "<game>", "<mday>3</mday>", "<mdate>28/03/2023</mdate>",
                      "<mtime>20:30</mtime>", "<mkratos>ΑΓ1</mkratos>"}));

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
+
 namespace zeph::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
 
 const char* const Meta =
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-7\">";
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1253\">";
 const char* const Table = "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"0\">";
 const char* const Even = "  <tr Class=\"pinakas_monos\">";
 const char* const Odd = "  <tr >";
@@ -29,6 +32,38 @@ SystemReportFigures Figures() {
 }
 
 class SystemPagesTest : public ExportsFixture {};
+
+// A browser moves text that stands in a table but in no cell above the table: every text line
+// after the page's first table line must be inside a cell, and the table is closed.
+void ExpectEveryTextInACell(const Lines& lines) {
+    const auto starts = [](const std::string& line, const char* tag) {
+        std::string lower = line.substr(line.find_first_not_of(' ') == std::string::npos
+                                            ? line.size()
+                                            : line.find_first_not_of(' '));
+        for (char& c : lower) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return lower.rfind(tag, 0) == 0;
+    };
+    bool inTable = false;
+    bool inCell = false;
+    bool closed = false;
+    for (const std::string& line : lines) {
+        if (starts(line, "<table")) {
+            inTable = true;
+        } else if (starts(line, "</table")) {
+            closed = true;
+            inTable = false;
+        } else if (starts(line, "<td")) {
+            inCell = true;
+        } else if (starts(line, "</td")) {
+            inCell = false;
+        } else if (inTable && !starts(line, "<")) {
+            EXPECT_TRUE(inCell) << "outside a cell: " << line;
+        }
+    }
+    EXPECT_TRUE(closed);
+}
 
 TEST_F(SystemPagesTest, ReportOfAnEmptySystemHasEveryLineAsSpelled) {
     SystemReport report;
@@ -49,7 +84,6 @@ TEST_F(SystemPagesTest, ReportOfAnEmptySystemHasEveryLineAsSpelled) {
         "<p><b></b></p>",
         "<p><b></b></p>",
         Table,
-        Table,
         Even,
         "<td width=\"30%\">",
         "Αναφορά Συστήματος",
@@ -58,67 +92,34 @@ TEST_F(SystemPagesTest, ReportOfAnEmptySystemHasEveryLineAsSpelled) {
         "Noname",
         "</Td>",
         "</tr>",
-        Odd,
-        "Αναφορά Συστήματος :",
-        "</Td>",
-        "<td>",
-        "test",
-        "</Td>",
-        "</tr>",
-        Even,
-        "Σύνολο Αγώνων Που Παίζουμε :",
-        "</Td>",
-        "<td>",
-        "0",
-        "</Td>",
-        "</TR>",
-        Odd,
-        "<td>",
-        "Η ανάπτυξη του Συστήματος είναι σε  : ",
-        "</Td>",
-        "<td>",
-        "4χ  ",
-        "</Td>",
-        "</TR>",
-        Even,
-        "Σύνολο Στηλών του Πλήρες :",
-        "</Td>",
-        "<td>",
-        "0",
-        "</Td>",
-        "</TR>",
-        Odd,
-        "<td>",
-        ".  Στήλες που παίζουμε :",
-        "</Td>",
-        "<td>",
-        "0",
-        "</Td>",
-        "</TR>",
-        Even,
-        ". Οικονομία Στηλών ",
-        "</Td>",
-        "<td>",
-        "00.00 %",
-        "</Td>",
-        "</TR>",
-        Odd,
-        "Κόστος Συστήματος ",
-        "</Td>",
-        "<td>",
-        "0,00  Eυρώ",
-        "</Td>",
-        "</TR>",
     };
+    // Every other row: a label cell and a value cell.
+    const std::pair<const char*, const char*> rows[] = {
+        {"Αναφορά Συστήματος :", "test"},
+        {"Σύνολο Αγώνων Που Παίζουμε :", "0"},
+        {"Η ανάπτυξη του Συστήματος είναι σε  : ", "4χ  "},
+        {"Σύνολο Στηλών του Πλήρες :", "0"},
+        {".  Στήλες που παίζουμε :", "0"},
+        {". Οικονομία Στηλών ", "00.00 %"},
+        {"Κόστος Συστήματος ", "0,00  Eυρώ"},
+    };
+    for (std::size_t k = 1; k <= std::size(rows); ++k) {
+        const auto& [label, value] = rows[k - 1];
+        for (const char* line : {k % 2 == 0 ? Even : Odd, "<td>", label, "</Td>", "<td>", value,
+                                 "</Td>", k == 1 ? "</tr>" : "</TR>"}) {
+            expected.push_back(line);
+        }
+    }
     for (int s = 1; s <= 40; ++s) {
         expected.push_back(s % 2 == 0 ? Even : Odd);
         expected.push_back("</TR>");
     }
     for (const char* line : {Odd, "<td>", "Περιορισμοί Που Παίζουμε στο Σύστημα : test", "</Td>",
-                             "</TR>", "</body>", "</html>"}) {
+                             "</TR>", "</table>", "</body>", "</html>"}) {
         expected.push_back(line);
     }
     EXPECT_EQ(report.Page(Figures()).Lines(), expected);
+    ExpectEveryTextInACell(expected);
 }
 
 TEST_F(SystemPagesTest, ShownNameDropsTheExtension) {
@@ -151,15 +152,32 @@ TEST_F(SystemPagesTest, MarkedMatchesFillTheSlotsWithEscapedTexts) {
     figures.columnCount = 7;
     const Lines lines = report.Page(figures).Lines();
 
-    EXPECT_EQ(lines[17], "week12");
-    EXPECT_EQ(Slice(lines, 27, 7), (Lines{Even, "Σύνολο Αγώνων Που Παίζουμε :", "</Td>", "<td>",
-                                          "2", "</Td>", "</TR>"}));
-    EXPECT_EQ(lines[68], "2,10  Eυρώ");
-    EXPECT_EQ(Slice(lines, 71, 18),
-              (Lines{Odd, "112", "Fulham &amp; Co", "Everton", "</td>", "<td>",
-                     "1 (1,80) ,X (3,20) ,", "</Td>", "</TR>", Even, "145", "Roma", "&lt;Lazio&gt;",
-                     "</td>", "<td>", "2 (2,90) ,", "</Td>", "</TR>"}));
-    EXPECT_EQ(Slice(lines, 89, 2), (Lines{Odd, "</TR>"}));
+    EXPECT_EQ(lines[16], "week12");
+    EXPECT_EQ(Slice(lines, 27, 8), (Lines{Even, "<td>", "Σύνολο Αγώνων Που Παίζουμε :", "</Td>",
+                                          "<td>", "2", "</Td>", "</TR>"}));
+    EXPECT_EQ(lines[72], "2,10  Eυρώ");
+    EXPECT_EQ(Slice(lines, 75, 20), (Lines{Odd,
+                                           "<td>",
+                                           "112",
+                                           "Fulham &amp; Co",
+                                           "Everton",
+                                           "</td>",
+                                           "<td>",
+                                           "1 (1,80) ,X (3,20) ,",
+                                           "</Td>",
+                                           "</TR>",
+                                           Even,
+                                           "<td>",
+                                           "145",
+                                           "Roma",
+                                           "&lt;Lazio&gt;",
+                                           "</td>",
+                                           "<td>",
+                                           "2 (2,90) ,",
+                                           "</Td>",
+                                           "</TR>"}));
+    EXPECT_EQ(Slice(lines, 95, 2), (Lines{Odd, "</TR>"}));
+    ExpectEveryTextInACell(lines);
 }
 
 TEST_F(SystemPagesTest, OnlyFortyMatchesGetASlotButAllAreCounted) {
@@ -196,10 +214,11 @@ TEST_F(SystemPagesTest, ContraRowsListEntriesAndHitNumbers) {
     SystemReport report;
     report.TakeContras(grid, contras);
     const Lines lines = report.Page(Figures()).Lines();
-    EXPECT_EQ(Slice(lines, lines.size() - 16, 14),
-              (Lines{Even, "Νούμερο κόντρας :1", "</Td>", "<td>", "112-1,121-X, Ζητάμε 2 ή 3",
-                     "</Td>", "</TR>", Even, "Νούμερο κόντρας :2", "</Td>", "<td>",
-                     "121-X, Ζητάμε 0", "</Td>", "</TR>"}));
+    EXPECT_EQ(Slice(lines, lines.size() - 19, 16),
+              (Lines{Even, "<td>", "Νούμερο κόντρας :1", "</Td>", "<td>",
+                     "112-1,121-X, Ζητάμε 2 ή 3", "</Td>", "</TR>", Even, "<td>",
+                     "Νούμερο κόντρας :2", "</Td>", "<td>", "121-X, Ζητάμε 0", "</Td>", "</TR>"}));
+    ExpectEveryTextInACell(lines);
 }
 
 TEST_F(SystemPagesTest, StoredColumnsListTheirOwnEntriesAndOdds) {

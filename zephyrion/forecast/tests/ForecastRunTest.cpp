@@ -87,6 +87,20 @@ TEST_F(ForecastRunTest, PointsGoToTheirColumnAndTheGridEndsSortedByPG) {
     EXPECT_NE(ReadOutput().find(ToCp1253("Κωδικός <b>113</b>")), std::string::npos);
 }
 
+// A team without points has the value 0, and the page's bar is 0 wide, not of no width.
+TEST_F(ForecastRunTest, ATeamValueOfZeroIsWrittenAsZero) {
+    const double d = CouponDay - 10;
+    WriteStats("ΑΓ1", {"Top", "Zero"}, {{d, "Top", "Zero", 2, 0}, {d + 1, "Zero", "Top", 0, 1}});
+    Put(Match(114, "ΑΓ1", "Zero", "Top"));
+    grid.FillGrid(0);
+    Recorder recorder(*tables, -1);
+    Run(recorder);
+    const std::string output = ReadOutput();
+    EXPECT_NE(output.find("<table width=\"0\" border"), std::string::npos);
+    EXPECT_NE(output.find("<font color=\"#FFFFFF\">0</font>"), std::string::npos);
+    EXPECT_EQ(output.find("width=\"\""), std::string::npos);
+}
+
 TEST_F(ForecastRunTest, WithoutStatisticsEveryRowGetsZeroAndTheFileIsEmpty) {
     std::filesystem::remove(folder / "ΑΓ1.stt");
     std::ofstream(folder / "chief.asp") << "old";

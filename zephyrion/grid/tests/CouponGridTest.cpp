@@ -279,7 +279,7 @@ TEST_F(CouponGridTest, CouponModeShowsEveryFieldAndOdds100ForTheLastScore) {
     EXPECT_EQ(coupon->CouponTable()[111].apod[39], 100.0);
     EXPECT_EQ(coupon->CouponOddsTable()[111].apod[39], 250.0);
 
-    // Without the fields the columns hide again; an empty coupon keeps the row count.
+    // Without the fields the columns hide again; an empty coupon leaves only the heading row.
     coupon->ClearCoupon(0.0);
     Put(plain);
     grid.FillGrid(0);
@@ -288,8 +288,7 @@ TEST_F(CouponGridTest, CouponModeShowsEveryFieldAndOdds100ForTheLastScore) {
     EXPECT_EQ(grid.RowCount(), 2);
     coupon->ClearCoupon(0.0);
     EXPECT_EQ(grid.FillGrid(0), 0);
-    EXPECT_EQ(grid.RowCount(), 2);
-    EXPECT_EQ(grid.Cell(1, GridColumns::Code), "");
+    EXPECT_EQ(grid.RowCount(), 1);
 }
 
 TEST_F(CouponGridTest, HeadersTakeTheOutcomeLabelsWhenATableMeetsAnOpenMatch) {

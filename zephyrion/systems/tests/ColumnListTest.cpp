@@ -64,60 +64,64 @@ TEST(ColumnListTest, ReadsWholeRecordsUpTo1500) {
 }
 
 // Every column takes the entry count of the first record, whatever its own bytes hold; the
-// outcome of an entry is the first marked outcome of the grid row at its position.
-TEST(ColumnListTest, LibraryColumnsTakeTheFirstRecordsLength) {
-    ColumnList list;
-    list.records = {{1, 2, 3}, {2, 3, 4, 5, 1}, {3, 1, 2}};
-    ASSERT_EQ(list.EntryCount(), 3);
-    const std::vector<int> firstMarkedRows = {18, 20, 19, 18, 25};
-    ColumnStore store(ColumnStore::SystemCapacity);
-    OutcomeUsage usage;
-    usage.Set(18, 1, 99);
-    LibraryColumns::Store(list, firstMarkedRows, store, usage);
-
-    ASSERT_EQ(store.Count(), 3);
-    const SystemColumn& second = store.Column(1);
-    EXPECT_EQ(second.EntryCount(), 3);
-    EXPECT_EQ(second.Position(2), 4);
-    EXPECT_EQ(second.Row(2), 18);
-    EXPECT_EQ(second.Row(0), 20);
-    EXPECT_EQ(usage.Get(18, 1), 0);
-}
-
-TEST(ColumnListTest, LibraryColumnsArePricedFromTheCoupon) {
+// outcome of an entry is the smallest marked outcome of the selected match at its position and
+// the odds product comes from the coupon.
+TEST(ColumnListTest, LibraryColumnsTakeTheSelectionInForce) {
     LiveSystem live;
     auto odds = live.coupon->CouponOddsTable();
     const int codes[] = {112, 133, 145}; // positions 1, 2, 3
+    const int rows[] = {18, 20, 19};     // their smallest marked outcome
     for (int p = 0; p < 3; ++p) {
         MatchRecord& match = odds[static_cast<std::size_t>(codes[p])];
         match.mkod = static_cast<std::uint16_t>(codes[p]);
         match.apod[0] = 1.5 + p; // "1": 1.5, 2.5, 3.5
+        match.apod[1] = 3.0;     // "X"
+        match.apod[2] = 4.0;     // "2"
         live.coupon->CouponTable()[static_cast<std::size_t>(codes[p])] = match;
-        live.tables->SelectionMatrix().Set(18, codes[p]);
+        live.tables->SelectionMatrix().Set(rows[p], codes[p]);
+        live.tables->SelectionMatrix().Set(25, codes[p]);
     }
     SelectedMatches& selected = live.tables->SelectedMatches();
-    selected.Rebuild(live.coupon->CouponTable(), live.tables->SelectionMatrix());
-    ASSERT_EQ(selected.Count(), 3);
-
-    ColumnList list;
-    list.records = {{1, 3}, {2, 3}};
     ColumnStore& store = live.tables->ColumnStore();
     OutcomeUsage& usage = live.tables->OutcomeUsage();
-    LibraryColumns::Store(list, std::vector<int>{18, 18, 18}, store, usage);
-    EXPECT_EQ(LibraryColumns::Price(store, usage, selected, odds), std::nullopt);
-    EXPECT_DOUBLE_EQ(store.Column(0).OddsProduct(), 1.5 * 3.5);
-    EXPECT_DOUBLE_EQ(store.Column(1).OddsProduct(), 2.5 * 3.5);
-    EXPECT_EQ(usage.Get(18, 3), 2);
+    usage.Set(18, 1, 99);
+
+    ColumnList list;
+    list.records = {{1, 3}, {2, 3, 1}};
+    ASSERT_EQ(list.EntryCount(), 2);
+    // No selection yet: refused, however the grid was clicked before.
+    EXPECT_EQ(LibraryColumns::Refusal(list, selected), LibraryColumns::MissingMatchesMessage(3));
+    EXPECT_EQ(LibraryColumns::MissingMatchesMessage(3),
+              "Δώσε Πρώτα το Πλήρες σου.Τουλάχιστον 3 Αγώνες .Δηλαδή επέλεξε τις αποδόσεις "
+              "( σημεία ) που Θέλεις να αντικαταστήσω.");
+
+    selected.Rebuild(live.coupon->CouponTable(), live.tables->SelectionMatrix());
+    ASSERT_EQ(selected.Count(), 3);
+    ASSERT_EQ(LibraryColumns::Refusal(list, selected), std::nullopt);
+    LibraryColumns::Store(list, selected, odds, store, usage);
+    ASSERT_EQ(store.Count(), 2);
+    EXPECT_EQ(store.Column(1).EntryCount(), 2);
+    EXPECT_EQ(store.Column(0).Row(0), 18);
+    EXPECT_EQ(store.Column(0).Row(1), 19);
+    EXPECT_EQ(store.Column(1).Row(0), 20);
+    EXPECT_DOUBLE_EQ(store.Column(0).OddsProduct(), 1.5 * 3.0);
+    EXPECT_DOUBLE_EQ(store.Column(1).OddsProduct(), 3.0 * 4.0);
+    EXPECT_EQ(usage.Get(19, 3), 2);
     EXPECT_EQ(usage.Get(18, 1), 1);
 
-    // A column at position 5 needs five selected matches first; the columns stay stored.
-    list.records = {{1, 5}};
-    LibraryColumns::Store(list, std::vector<int>{18, 18, 18}, store, usage);
-    EXPECT_EQ(LibraryColumns::Price(store, usage, selected, odds), 5);
-    EXPECT_EQ(store.Count(), 1);
-    EXPECT_EQ(LibraryColumns::MissingMatchesMessage(5),
-              "Δώσε Πρώτα το Πλήρες σου.Τουλάχιστον 5 Αγώνες .Δηλαδή επέλεξε τις αποδόσεις "
-              "( σημεία ) που Θέλεις να αντικαταστήσω.");
+    // Refused: a position beyond the selection, an entry count beyond it, an empty entry.
+    const struct {
+        std::vector<ColumnList::Record> records;
+        std::string message;
+    } refused[] = {
+        {{{1, 5}}, LibraryColumns::MissingMatchesMessage(5)},
+        {{{1, 2, 3, 1}}, LibraryColumns::MissingMatchesMessage(4)},
+        {{{1, 2}, {3, 0, 1}}, LibraryColumns::EmptyEntryMessage(2)},
+    };
+    for (const auto& c : refused) {
+        list.records = c.records;
+        EXPECT_EQ(LibraryColumns::Refusal(list, selected), c.message);
+    }
 }
 
 TEST(ColumnListTest, HitListTexts) {
