@@ -12,7 +12,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
 #include <tuple>
+#include <unistd.h>
 
 namespace zeph {
 namespace {
@@ -127,7 +129,8 @@ TEST(RealSeason, PremierLeague2022To23GivesThePublishedFinalTable) {
         ReadSeason(fs::path(ZEPHYRION_RESULTS_DIR) / "E0" / "2022-23.csv");
     ASSERT_EQ(season.size(), 380u);
     const std::vector<Line> table =
-        Standings(season, fs::temp_directory_path() / "zcommon-real-E0.stt");
+        Standings(season, fs::temp_directory_path() /
+                              ("zcommon-real-E0-" + std::to_string(::getpid()) + ".stt"));
     const std::vector<Line> published = {
         {"Man City", 89, 38, 28, 5, 5, 94, 33},
         {"Arsenal", 84, 38, 26, 6, 6, 88, 43},
@@ -151,7 +154,8 @@ TEST(RealSeason, PremierLeague2022To23GivesThePublishedFinalTable) {
         {"Southampton", 25, 38, 6, 7, 25, 36, 73},
     };
     EXPECT_EQ(table, published);
-    fs::remove(fs::temp_directory_path() / "zcommon-real-E0.stt");
+    fs::remove(fs::temp_directory_path() /
+               ("zcommon-real-E0-" + std::to_string(::getpid()) + ".stt"));
 }
 
 // Every copied season: the same rows as an independent tally, ranked by points, goal
@@ -168,7 +172,8 @@ TEST(RealSeason, EveryCopiedSeasonMatchesAnIndependentTally) {
             }
             const std::vector<Result> season = ReadSeason(file.path());
             ASSERT_FALSE(season.empty()) << file.path();
-            const fs::path stt = fs::temp_directory_path() / "zcommon-real-season.stt";
+            const fs::path stt = fs::temp_directory_path() /
+                                 ("zcommon-real-season-" + std::to_string(::getpid()) + ".stt");
             std::vector<Line> table = Standings(season, stt);
             fs::remove(stt);
             for (std::size_t i = 1; i < table.size(); ++i) {

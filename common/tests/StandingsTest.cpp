@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace zeph {
 namespace {
@@ -215,7 +217,8 @@ TEST(Standings, SortRanksByColumnThenGoalDifferenceThenGoalsFor) {
 
 TEST(Standings, ChampionshipStandingsLoadsRefreshesAndFindsTeamValues) {
     const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "zcommon-standings-test.stt";
+        std::filesystem::temp_directory_path() /
+        ("zcommon-standings-test-" + std::to_string(::getpid()) + ".stt");
     {
         std::ofstream out(path, std::ios::binary);
         out << Build({"A", "B"}, {{Day, "A", "B", 2, 0}, {Day + 1, "B", "A", 1, 0}}).bytes();

@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace zeph {
 namespace {
@@ -24,7 +26,8 @@ CliRun Cli(const std::string& args) {
 class CliStandingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() / "zcli-standings-test";
+        m_folder =
+            fs::temp_directory_path() / ("zcli-standings-test-" + std::to_string(::getpid()));
         fs::create_directories(m_folder);
         // Α won at home on 01/03, lost away to Γ (1-3) on 10/03; Δ never played.
         StatsFile file;
