@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages the suite needs to build, run and test, when any is missing.
 set -eu
-PACKAGES="g++ make cmake pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang-format xvfb xauth python3 locales ngircd"
 missing=""
 for p in $PACKAGES; do
