@@ -82,9 +82,8 @@ bool ChartWindow::SaveAsPng(const QString& path) {
 
 void ChartWindow::SavePngButtonClick() {
     const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
-    QString path = QFileDialog::getSaveFileName(this, "Αποθήκευση ως PNG",
-                                                QDir(folder).filePath(m_suggested),
-                                                "Εικόνα PNG (*.png)");
+    QString path = QFileDialog::getSaveFileName(
+        this, "Αποθήκευση ως PNG", QDir(folder).filePath(m_suggested), "Εικόνα PNG (*.png)");
     if (path.isEmpty()) {
         return;
     }

@@ -1,7 +1,7 @@
 // The points of each team game by game, against the standings grid's figures.
+#include "PointsProgress.h"
 #include "Cp1253.h"
 #include "Date.h"
-#include "PointsProgress.h"
 #include "StandingsTable.h"
 #include "StatsFile.h"
 #include "TeamTotals.h"

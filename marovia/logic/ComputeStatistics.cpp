@@ -114,7 +114,8 @@ StatisticsGrid ComputeStatistics(std::span<const MatchRecord> records, int resul
     }
     sign = std::clamp(sign, 0, 2);
 
-    const std::vector<std::uint8_t> used = SelectedRecords(records, resultBound, championships, item);
+    const std::vector<std::uint8_t> used =
+        SelectedRecords(records, resultBound, championships, item);
     OutcomeCounts counts;
     for (std::size_t i = 0; i < used.size(); ++i) {
         if (used[i] != 0) {

@@ -72,6 +72,19 @@ double FairShare(const MatchRecord& record, int sign) {
     return (1.0 / record.apod[std::clamp(sign, 0, 2)]) / std::max(margin, 1.0);
 }
 
+BandVerdict VerdictOf(const OddsBand& band) {
+    const double promised = band.impliedShare;
+    if (std::isnan(promised) || band.matches <= 0) {
+        return BandVerdict::WithinChance;
+    }
+    const double error = std::sqrt(promised * (1.0 - promised) / band.matches);
+    const double difference = band.observedShare - promised;
+    if (std::abs(difference) < 2.0 * error || difference == 0.0) {
+        return BandVerdict::WithinChance;
+    }
+    return difference > 0 ? BandVerdict::More : BandVerdict::Less;
+}
+
 OddsBandChart ComputeOddsBands(std::span<const MatchRecord> records,
                                std::span<const std::uint8_t> used, const OddsOrder& order,
                                int sign) {

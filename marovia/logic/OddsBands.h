@@ -29,6 +29,19 @@ struct OddsBand {
     double impliedShare = 0.0;
 };
 
+// How a band's sign came against its odds' promise.
+enum class BandVerdict {
+    More,         // clearly more often than promised
+    Less,         // clearly less often
+    WithinChance, // a difference that chance alone gives often (or no promise to compare)
+};
+
+// The verdict of a band: the difference between how often the sign came and how often its odds
+// promised counts as clear when it is at least two standard errors of a share of the band's
+// matches at the promised share, sqrt(p (1 - p) / matches); smaller ones come by chance in
+// about one band of twenty.
+BandVerdict VerdictOf(const OddsBand& band);
+
 // The bands of a sign for the chart, with what the grid counted.
 struct OddsBandChart {
     int sign = 0;            // 0 = "1", 1 = "X", 2 = "2"

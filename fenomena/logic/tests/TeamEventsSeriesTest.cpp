@@ -1,6 +1,6 @@
 // The chart's home and away series of a team, against the single-team grid.
-#include "Fixtures.h"
 #include "TeamEventsSeries.h"
+#include "Fixtures.h"
 #include "TeamGrid.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The odds bands of the chart, against the rows of the grid's odds section.
+#include "OddsBands.h"
 #include "ComputeStatistics.h"
 #include "Fixtures.h"
 #include "NumberFormat.h"
-#include "OddsBands.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ OddsBandChart Bands(std::vector<MatchRecord> records, int sign = 0, int item = 0
 }
 
 TEST(OddsBands, MinimumGrowsWithTheMatches) {
-    const std::vector<std::pair<int, int>> cases = {
-        {0, 30}, {29, 30}, {600, 30}, {601, 31}, {6215, 311}, {60000, 3000}};
+    const std::vector<std::pair<int, int>> cases = {{0, 30},   {29, 30},    {600, 30},
+                                                    {601, 31}, {6215, 311}, {60000, 3000}};
     for (const auto& [matches, minimum] : cases) {
         EXPECT_EQ(MinimumBandMatches(matches), minimum) << matches;
     }
@@ -51,9 +51,7 @@ TEST(OddsBands, MergingRule) {
         std::vector<int> matches;
     };
     const std::vector<Case> cases = {
-        {{{1.5, 40}, {1.6, 10}, {1.7, 25}, {1.8, 5}, {2.0, 1}},
-         {{1.5, 1.5}, {1.6, 2.0}},
-         {40, 41}},
+        {{{1.5, 40}, {1.6, 10}, {1.7, 25}, {1.8, 5}, {2.0, 1}}, {{1.5, 1.5}, {1.6, 2.0}}, {40, 41}},
         {{{1.5, 30}, {1.6, 30}, {1.7, 30}}, {{1.5, 1.5}, {1.6, 1.6}, {1.7, 1.7}}, {30, 30, 30}},
         {{{1.2, 3}, {4.5, 2}}, {{1.2, 4.5}}, {5}},
         {{{2.0, 29}, {2.1, 1}, {2.2, 29}}, {{2.0, 2.2}}, {59}},
@@ -101,6 +99,33 @@ TEST(OddsBands, ImpliedShareWithoutTheMargin) {
     EXPECT_TRUE(std::isnan(FairShare(Match("ΕΛ1", 1, "", "", 1.5, 0.5, 4.0), 0)));
 }
 
+TEST(OddsBands, VerdictAgainstChance) {
+    struct Case {
+        int matches;
+        int came;
+        double promised;
+        BandVerdict verdict;
+    };
+    // At 400 matches and a promise of 50% two standard errors are 5 points.
+    const Case cases[] = {
+        {400, 221, 0.5, BandVerdict::More},
+        {400, 219, 0.5, BandVerdict::WithinChance},
+        {400, 179, 0.5, BandVerdict::Less},
+        {400, 181, 0.5, BandVerdict::WithinChance},
+        {30, 30, 0.95, BandVerdict::WithinChance},
+        {30, 30, 0.6, BandVerdict::More},
+        {30, 0, std::nan(""), BandVerdict::WithinChance},
+    };
+    for (const Case& c : cases) {
+        OddsBand band;
+        band.matches = c.matches;
+        band.came = c.came;
+        band.observedShare = static_cast<double>(c.came) / c.matches;
+        band.impliedShare = c.promised;
+        EXPECT_EQ(VerdictOf(band), c.verdict) << c.matches << " " << c.came << " " << c.promised;
+    }
+}
+
 TEST(OddsBands, NothingWithoutASelectionCode) {
     std::vector<MatchRecord> records;
     AddMatches(records, 1.5, 40, 20);
@@ -131,8 +156,7 @@ TEST(OddsBands, AddUpTheRowsOfTheGrid) {
         for (int sign = 0; sign < 3; ++sign) {
             const StatisticsGrid grid =
                 ComputeStatistics(records, bound, Championships, item, sign);
-            const OddsBandChart chart =
-                ComputeOddsBands(records, bound, Championships, item, sign);
+            const OddsBandChart chart = ComputeOddsBands(records, bound, Championships, item, sign);
             ASSERT_TRUE(chart.counted);
             EXPECT_EQ(chart.minimumMatches, MinimumBandMatches(grid.Total()));
             int row = 2;
