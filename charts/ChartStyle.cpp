@@ -41,9 +41,10 @@ void StyleChart(QChart* chart) {
 }
 
 void StyleCountAxis(QValueAxis* axis, const QString& title, double top) {
-    // Steps of 1, 2, 5, 10, 20, 50 ... so that about five to ten lines cross the chart.
+    // Steps of 1, 2, 5, 10, 20, 50 ... so that at most seven lines cross the chart: more
+    // would crowd the labels of a low chart.
     double step = 1.0;
-    while (top / step > 10.0) {
+    while (top / step > 6.0) {
         const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
         step *= mantissa < 1.5 ? 2.0 : (mantissa < 3.0 ? 2.5 : 2.0);
     }
