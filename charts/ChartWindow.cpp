@@ -34,7 +34,15 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     Explanation->setWordWrap(true);
     Explanation->setStyleSheet("color: #203040;");
     m_areaLayout->addWidget(Explanation);
-    column->addWidget(ChartArea, 1);
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    middle->addWidget(ChartArea, 1);
+    m_side = new QWidget(this);
+    m_side->setObjectName("SidePanel");
+    m_side->setVisible(false);
+    new QVBoxLayout(m_side);
+    middle->addWidget(m_side);
+    column->addLayout(middle, 1);
 
     auto* bar = new QWidget(this);
     bar->setObjectName("ChartBar");
@@ -54,6 +62,11 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     connect(SavePngButton, &QPushButton::clicked, this, &ChartWindow::SavePngButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QVBoxLayout* ChartWindow::SideLayout() {
+    m_side->setVisible(true);
+    return static_cast<QVBoxLayout*>(m_side->layout());
 }
 
 QImage ChartWindow::Render() {

@@ -34,11 +34,14 @@ class ChartWindow : public QWidget {
   protected:
     // Where the chart views go.
     QVBoxLayout* AreaLayout() const { return m_areaLayout; }
+    // A panel right of the chart area for the window's own choices; it is not in the picture.
+    QVBoxLayout* SideLayout();
 
   private:
     void SavePngButtonClick();
 
     QVBoxLayout* m_areaLayout = nullptr;
+    QWidget* m_side = nullptr;
     QString m_suggested;
     QString m_lastFolder;
 };
