@@ -4,6 +4,7 @@
 #include "Date.h"
 #include "LinkLabel.h"
 #include "MessageSink.h"
+#include "PointsProgressChartWindow.h"
 #include "ProgramFolder.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -149,6 +151,12 @@ void StandingsWindow::BuildWindow() {
     PosaPisoComb->setGeometry(166, 486, 140, 26);
     connect(PosaPisoComb, &QComboBox::currentIndexChanged, this,
             &StandingsWindow::PosaPisoCombChange);
+
+    ChartButton = new QPushButton(QString::fromUtf8("Πορεία βαθμών"), this);
+    ChartButton->setObjectName("ChartButton");
+    ChartButton->setToolTip(QString::fromUtf8("Οι βαθμοί των ομάδων αγώνα με αγώνα, σε γράφημα"));
+    ChartButton->setGeometry(16, 524, 290, 28);
+    connect(ChartButton, &QPushButton::clicked, this, &StandingsWindow::ChartButtonClick);
 
     gridBathmon = new QTableWidget(DesignRows - 1, StandingsTable::Columns, this);
     gridBathmon->setObjectName("gridBathmon");
@@ -319,6 +327,7 @@ void StandingsWindow::gridBathmonChangeCellAttributes() {
         }
     }
     FitNumberColumns();
+    emit StandingsShown();
 }
 
 // A number column widens to its widest value (points of 100 and more over two seasons); the
@@ -356,6 +365,31 @@ void StandingsWindow::FitNumberColumns() {
     QRect geometry = gridBathmon->geometry();
     geometry.setWidth(std::max(std::min(total, room), DesignGridWidth) + frame);
     gridBathmon->setGeometry(geometry);
+}
+
+PointsProgressChartWindow* StandingsWindow::Chart() const {
+    return m_chart;
+}
+
+void StandingsWindow::ChartButtonClick() {
+    if (m_standings.TeamCount() == 0) {
+        Messages().Inform(this, QString::fromUtf8("Δεν υπάρχει βαθμολογία για να δείξω."));
+        return;
+    }
+    if (m_chart == nullptr) {
+        m_chart = new PointsProgressChartWindow(m_standings, this);
+        // The grid is filled before the name label changes: the name comes from the list.
+        connect(this, &StandingsWindow::StandingsShown, m_chart, [this] {
+            if (m_chart != nullptr && karth_lista->currentItem() != nullptr) {
+                m_chart->Refresh(karth_lista->currentItem()->text());
+            }
+        });
+    }
+    m_chart->Refresh(karth_lista->currentItem() != nullptr ? karth_lista->currentItem()->text()
+                                                           : Label1->text());
+    m_chart->show();
+    m_chart->raise();
+    m_chart->activateWindow();
 }
 
 } // namespace zeph::bathmoi

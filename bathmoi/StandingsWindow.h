@@ -4,6 +4,7 @@
 #include "ChampionshipStandings.h"
 #include "StandingsView.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <set>
@@ -13,11 +14,13 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QTableWidget;
 
 namespace zeph::bathmoi {
 
 class LinkLabel;
+class PointsProgressChartWindow;
 
 // "Βαθμολογίες το Ζεφύριον": the standings of the championship chosen in `karth_lista` before
 // the date of `DateEdit1`, counting each team's last games as `PosaPisoComb` says, for all,
@@ -45,6 +48,9 @@ class StandingsWindow : public QWidget {
     void VrHyperLink3Click(); // "Εκτός"
     void VrHyperLink4Click(); // "Εξοδος"
     void gridBathmonFixedCellClick(int col);
+    // Opens (or brings up) the chart of the points game by game, which then follows the grid.
+    void ChartButtonClick();
+    PointsProgressChartWindow* Chart() const;
 
     QLabel* Image1 = nullptr; // the background picture
     QLabel* Label2 = nullptr; // "Βαθμολογίες Ζεφύριον"
@@ -57,6 +63,11 @@ class StandingsWindow : public QWidget {
     QListWidget* karth_lista = nullptr;
     QDateEdit* DateEdit1 = nullptr;
     QComboBox* PosaPisoComb = nullptr;
+    QPushButton* ChartButton = nullptr; // "Πορεία βαθμών"
+
+  signals:
+    // The grid has been filled again (a load, a refresh or a sort).
+    void StandingsShown();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -75,6 +86,7 @@ class StandingsWindow : public QWidget {
     ChampionshipStandings m_standings{StatsFile::BathmoiMatches};
     StandingsView m_view = StandingsView::All;
     std::set<std::string> m_told; // messages about files are given once
+    QPointer<PointsProgressChartWindow> m_chart;
 };
 
 } // namespace zeph::bathmoi

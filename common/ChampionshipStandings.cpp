@@ -14,6 +14,7 @@ std::string ChampionshipStandings::StatsPath(const std::string& key) {
 void ChampionshipStandings::Clear() {
     m_stats.Clear();
     m_table.Clear();
+    m_shownView = StandingsView::All;
 }
 
 StatsFile::ReadReport ChampionshipStandings::Load(const std::string& path) {
@@ -34,6 +35,7 @@ bool ChampionshipStandings::Refresh(StandingsView view) {
 }
 
 void ChampionshipStandings::Compute(StandingsView view) {
+    m_shownView = view;
     m_table.Fill(m_stats, TeamTotals::Compute(m_stats, m_settings), view);
     m_table.Sort(StandingsTable::Points);
 }

@@ -31,6 +31,8 @@ class ChampionshipStandings {
     StandingsSettings& Settings() { return m_settings; }
     const StandingsSettings& Settings() const { return m_settings; }
     const StandingsTable& Table() const { return m_table; }
+    // The view of the table as last computed: a load always computes all games.
+    StandingsView ShownView() const { return m_shownView; }
     const StatsFile& Stats() const { return m_stats; }
     int MatchCount() const { return m_stats.MatchCount(); }
     int TeamCount() const { return m_stats.TeamCount(); }
@@ -47,6 +49,7 @@ class ChampionshipStandings {
     StandingsSettings m_settings;
     StatsFile m_stats;
     StandingsTable m_table;
+    StandingsView m_shownView = StandingsView::All;
 };
 
 } // namespace zeph

@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -111,9 +112,10 @@ JsonWriter& JsonWriter::value(std::string_view key, double number) {
         m_out += "null";
         return *this;
     }
+    // The shortest text that reads back as the same double: 2.8, not 2.7999999999999998.
     char buffer[32];
-    std::snprintf(buffer, sizeof(buffer), "%.17g", number);
-    m_out += buffer;
+    const auto end = std::to_chars(buffer, buffer + sizeof(buffer), number).ptr;
+    m_out.append(buffer, end);
     return *this;
 }
 

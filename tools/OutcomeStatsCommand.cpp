@@ -3,6 +3,7 @@
 #include "ComputeStatistics.h"
 #include "GridOutput.h"
 #include "MaroviaData.h"
+#include "OddsBands.h"
 
 #include <cstdio>
 #include <memory>
@@ -13,7 +14,9 @@ namespace {
 
 constexpr const char* Usage =
     "Χρήση: zephyrion-cli outcome-stats --folder ΦΑΚΕΛΟΣ [--championship ΚΩΔΙΚΟΣ] "
-    "[--sign 1|X|2] [--json]\n";
+    "[--sign 1|X|2] [--json | --chart]\n"
+    "  --chart  οι ομάδες αποδόσεων του γραφήματος (JSON): πόσο συχνά ήρθε το σημείο και πόσο\n"
+    "           το υπόσχονταν οι αποδόσεις χωρίς το περιθώριο\n";
 
 // "1", "X" (Latin or Greek) and "2" as 0, 1, 2.
 std::optional<int> SignIndex(const std::string& text) {
@@ -34,6 +37,7 @@ struct Options {
     std::optional<std::string> championship;
     int sign = 0;
     bool json = false;
+    bool chart = false;
 };
 
 std::optional<Options> Parse(const Arguments& args) {
@@ -53,6 +57,8 @@ std::optional<Options> Parse(const Arguments& args) {
             options.sign = *sign;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--chart") {
+            options.chart = true;
         } else {
             return std::nullopt;
         }
@@ -72,6 +78,53 @@ std::optional<int> ItemOf(const ChampionshipList& list, const std::string& key) 
         }
     }
     return std::nullopt;
+}
+
+const char* VerdictName(marovia::BandVerdict verdict) {
+    switch (verdict) {
+    case marovia::BandVerdict::More:
+        return "more";
+    case marovia::BandVerdict::Less:
+        return "less";
+    case marovia::BandVerdict::WithinChance:
+        break;
+    }
+    return "within_chance";
+}
+
+// The chart's bands as JSON: each band's odds, matches, how often the sign came and the share
+// its odds promised without the margin.
+void PrintBands(const std::string& folder, const marovia::MaroviaData& data, int item,
+                const marovia::OddsBandChart& chart, const std::vector<std::string>& warnings) {
+    const char* signs[] = {"1", "X", "2"};
+    JsonWriter json;
+    json.beginObject()
+        .value("folder", folder)
+        .value("championship", marovia::SelectionCode(data.Championships(), item))
+        .value("selector_item", data.SelectorItems()[static_cast<std::size_t>(item)])
+        .value("sign", signs[chart.sign])
+        .value("counted", chart.counted)
+        .value("minimum_band_matches", chart.minimumMatches)
+        .value("banded_matches", chart.bandedMatches)
+        .value("unpriced_matches", chart.unpricedMatches);
+    json.beginArray("bands");
+    for (const marovia::OddsBand& band : chart.bands) {
+        json.beginObject()
+            .value("low", band.low)
+            .value("high", band.high)
+            .value("values", band.values)
+            .value("matches", band.matches)
+            .value("came", band.came)
+            .value("observed_share", band.observedShare)
+            .value("priced_matches", band.pricedMatches)
+            .value("implied_share", band.impliedShare)
+            .value("verdict", VerdictName(marovia::VerdictOf(band)))
+            .endObject();
+    }
+    json.endArray();
+    WriteWarnings(json, warnings);
+    json.endObject();
+    std::fputs(json.text().c_str(), stdout);
 }
 
 } // namespace
@@ -98,6 +151,14 @@ int OutcomeStatsCommand(const Arguments& args) {
             return ExitUsage;
         }
         item = *found;
+    }
+    if (options->chart) {
+        PrintBands(folder, *data, item,
+                   marovia::ComputeOddsBands(data->records(), data->ResultBound(),
+                                             data->Championships(), item, options->sign,
+                                             &data->Order()),
+                   warnings);
+        return ExitOk;
     }
     const marovia::StatisticsGrid grid =
         marovia::ComputeStatistics(data->records(), data->ResultBound(), data->Championships(),

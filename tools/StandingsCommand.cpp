@@ -5,6 +5,7 @@
 #include "Date.h"
 #include "FileIo.h"
 #include "GridOutput.h"
+#include "PointsProgress.h"
 
 #include <charconv>
 #include <cstdio>
@@ -16,10 +17,11 @@ namespace {
 
 constexpr const char* Usage =
     "Χρήση: zephyrion-cli standings ΑΡΧΕΙΟ.stt [--cutoff ηη/μμ/εεεε] [--last N] "
-    "[--view all|home|away] [--sort Σ] [--json]\n"
+    "[--view all|home|away] [--sort Σ] [--json | --progress]\n"
     "  --cutoff  μετρούν οι αγώνες πριν από αυτή την ημέρα (σήμερα αν λείπει)\n"
     "  --last    οι N τελευταίοι αγώνες κάθε ομάδας (όλοι αν λείπει)\n"
-    "  --sort    η στήλη 2..8 του πίνακα που πατιέται μετά την ταξινόμηση κατά βαθμούς\n";
+    "  --sort    η στήλη 2..8 του πίνακα που πατιέται μετά την ταξινόμηση κατά βαθμούς\n"
+    "  --progress  οι βαθμοί κάθε ομάδας αγώνα με αγώνα, όπως το γράφημα (JSON)\n";
 
 struct Options {
     std::string file;
@@ -28,6 +30,7 @@ struct Options {
     StandingsView view = StandingsView::All;
     std::optional<int> sort; // the header clicked after the points sort
     bool json = false;
+    bool progress = false;
 };
 
 std::optional<int> Number(const std::string& text, int low, int high) {
@@ -77,6 +80,8 @@ std::optional<Options> Parse(const Arguments& args) {
             options.sort = column;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--progress") {
+            options.progress = true;
         } else if (!arg.starts_with("--") && options.file.empty()) {
             options.file = arg;
         } else {
@@ -132,6 +137,44 @@ int StandingsCommand(const Arguments& args) {
         warnings.push_back(report.message);
     }
 
+    if (options->progress) {
+        // The teams in the table's order, each with its points after every counted game.
+        const std::vector<TeamProgress> progress =
+            ComputePointsProgress(standings->Stats(), standings->Settings(), options->view);
+        JsonWriter json;
+        json.beginObject()
+            .value("file", options->file)
+            .value("cutoff", DateText(options->cutoff))
+            .value("last", options->last)
+            .value("view", ViewName(options->view));
+        json.beginArray("teams");
+        std::vector<bool> written(progress.size(), false);
+        for (int row = 0; row < table.RowCount(); ++row) {
+            for (std::size_t t = 0; t < progress.size(); ++t) {
+                if (written[t] || progress[t].name != table.Row(row).team) {
+                    continue;
+                }
+                written[t] = true;
+                json.beginObject()
+                    .value("team", progress[t].name)
+                    .value("points", progress[t].Points());
+                json.beginArray("steps");
+                for (const PointsStep& step : progress[t].steps) {
+                    json.beginObject()
+                        .value("date", DateText(step.date))
+                        .value("points", step.points)
+                        .endObject();
+                }
+                json.endArray().endObject();
+                break;
+            }
+        }
+        json.endArray();
+        WriteWarnings(json, warnings);
+        json.endObject();
+        std::fputs(json.text().c_str(), stdout);
+        return ExitOk;
+    }
     if (!options->json) {
         for (const std::string& warning : warnings) {
             std::fprintf(stderr, "%s\n", warning.c_str());

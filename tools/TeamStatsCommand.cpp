@@ -6,6 +6,7 @@
 #include "FenomenaData.h"
 #include "GridOutput.h"
 #include "SingleTeamCount.h"
+#include "TeamEventsSeries.h"
 #include "TeamGrid.h"
 #include "TeamList.h"
 
@@ -19,6 +20,8 @@ namespace {
 constexpr const char* Usage =
     "Χρήση: zephyrion-cli team-stats --folder ΦΑΚΕΛΟΣ (--event ΓΕΓΟΝΟΣ | --team ΟΜΑΔΑ) "
     "[--away] [--json]\n"
+    "       zephyrion-cli team-stats --folder ΦΑΚΕΛΟΣ --team ΟΜΑΔΑ --chart\n"
+    "  --chart  τα 37 γεγονότα της ομάδας εντός και εκτός έδρας, όπως το γράφημα (JSON)\n"
     "  ΓΕΓΟΝΟΣ: 1, X, 2, ημίχρονο/τελικό (1-1 … 2-2) ή σκορ (0-0 … 4-4);\n"
     "  τα 1-1, 1-2, 2-1, 2-2 είναι ημίχρονο/τελικό, ως σκορ γράφονται score:1-1.\n";
 
@@ -28,6 +31,7 @@ struct Options {
     std::optional<std::string> team;
     bool away = false;
     bool json = false;
+    bool chart = false;
 };
 
 std::optional<Options> Parse(const Arguments& args) {
@@ -45,11 +49,14 @@ std::optional<Options> Parse(const Arguments& args) {
             options.away = true;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--chart") {
+            options.chart = true;
         } else {
             return std::nullopt;
         }
     }
-    if (options.folder.empty() || options.event.has_value() == options.team.has_value()) {
+    if (options.folder.empty() || options.event.has_value() == options.team.has_value() ||
+        (options.chart && !options.team)) {
         return std::nullopt;
     }
     return options;
@@ -74,6 +81,34 @@ int EventOf(std::string text) {
         }
     }
     return fenomena::FindEvent(latin, first);
+}
+
+// The chart's series as JSON: every event with the team's count at home and away.
+void PrintSeries(const std::string& folder, const std::string& team,
+                 const fenomena::TeamEventsSeries& series,
+                 const std::vector<std::string>& warnings) {
+    JsonWriter json;
+    json.beginObject()
+        .value("folder", folder)
+        .value("team", team)
+        .value("home_matches", series.homeMatches)
+        .value("away_matches", series.awayMatches);
+    json.beginArray("events");
+    for (int event = 0; event < fenomena::EventCount; ++event) {
+        const fenomena::EventKind kind = fenomena::KindOf(event);
+        json.beginObject()
+            .value("event", fenomena::EventText(event))
+            .value("kind", kind == fenomena::EventKind::Sign
+                               ? "sign"
+                               : (kind == fenomena::EventKind::HalfTime ? "half_time" : "score"))
+            .value("home", series.home[static_cast<std::size_t>(event)])
+            .value("away", series.away[static_cast<std::size_t>(event)])
+            .endObject();
+    }
+    json.endArray();
+    WriteWarnings(json, warnings);
+    json.endObject();
+    std::fputs(json.text().c_str(), stdout);
 }
 
 } // namespace
@@ -112,6 +147,13 @@ int TeamStatsCommand(const Arguments& args) {
             std::fprintf(stderr, "Η ομάδα %s δεν είναι στη λίστα των ομάδων (γηπεδούχοι).\n",
                          options->team->c_str());
             return ExitFailed;
+        }
+        if (options->chart) {
+            PrintSeries(folder, *options->team,
+                        fenomena::ComputeTeamEventsSeries(data->Index(), data->ResultBound(),
+                                                          teams.Raw(team)),
+                        warnings);
+            return ExitOk;
         }
         grid = fenomena::TeamGrid::SingleTeam(fenomena::CountSingleTeam(
             data->Index(), data->ResultBound(), teams.Raw(team), homeSide));

@@ -29,11 +29,11 @@ constexpr Subcommand Subcommands[] = {
      zeph::GenerateCommand},
     {"outcome-stats",
      "outcome-stats --folder ΦΑΚΕΛΟΣ [--championship ΚΩΔΙΚΟΣ] [--sign 1|X|2]  ο πίνακας του "
-     "Marovia (--json)",
+     "Marovia (--json, --chart)",
      zeph::OutcomeStatsCommand},
     {"team-stats",
      "team-stats --folder ΦΑΚΕΛΟΣ (--event ΓΕΓΟΝΟΣ | --team ΟΜΑΔΑ) [--away]  ο πίνακας του "
-     "fenomena (--json)",
+     "fenomena (--json, --chart)",
      zeph::TeamStatsCommand},
     {"export",
      "export --folder ΦΑΚΕΛΟΣ [--html ΑΡΧΕΙΟ] [--xml ΑΡΧΕΙΟ] [--csv ΑΡΧΕΙΟ]  το κουπόνι όπως το "
@@ -41,7 +41,7 @@ constexpr Subcommand Subcommands[] = {
      zeph::ExportCommand},
     {"standings",
      "standings ΑΡΧΕΙΟ.stt [--cutoff ηη/μμ/εεεε] [--last N] [--view all|home|away] [--sort Σ]  "
-     "η βαθμολογία όπως τη δείχνει ο πίνακας (--json)",
+     "η βαθμολογία όπως τη δείχνει ο πίνακας (--json, --progress)",
      zeph::StandingsCommand},
     {"check",
      "check ΣΥΣΤΗΜΑ.plu --win ΚΩΔΙΚΟΣ:ΣΗΜΕΙΟ,...  \"Διαλογή\" των στηλών του συστήματος (--json)",

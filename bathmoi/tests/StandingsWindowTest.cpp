@@ -4,6 +4,7 @@
 #include "Date.h"
 #include "LinkLabel.h"
 #include "MessageSink.h"
+#include "PointsProgressChartWindow.h"
 #include "ProgramFolder.h"
 #include "ProgramFormats.h"
 #include "StatsFile.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +77,15 @@ class StandingsWindowTest : public QObject {
             }
         }
         return -1;
+    }
+    // Every team's line ends at the points of its row.
+    static void CompareWithGrid(const PointsProgressChartWindow* chart, const QTableWidget* grid) {
+        for (const TeamProgress& team : chart->Progress()) {
+            const int row = RowOf(grid, QString::fromStdString(team.name));
+            QVERIFY(row >= 0);
+            QCOMPARE(QString::number(team.Points()), Cell(grid, row, 2));
+            QCOMPARE(QString::number(team.steps.size()), Cell(grid, row, 3));
+        }
     }
     static QStringList Column(const QTableWidget* grid, int col, int rows) {
         QStringList cells;
@@ -170,6 +181,56 @@ class StandingsWindowTest : public QObject {
         QCOMPARE(window.PosaPisoComb->currentText(), QString::fromUtf8("Ολα"));
         QCOMPARE(window.Standings().Settings().lastGamesLimit, 1000);
         QCOMPARE(Column(window.gridBathmon, 1, 4), (QStringList{"Γ", "Α", "Δ", "Β"}));
+    }
+
+    // The chart draws the grid's leaders, follows the grid's view, date and limit, and its
+    // picture holds the lines.
+    void ChartFollowsTheGrid() {
+        WriteFolder();
+        StandingsWindow window;
+        window.FormActivate();
+        QCOMPARE(window.ChartButton->text(), QString::fromUtf8("Πορεία βαθμών"));
+        QTest::mouseClick(window.ChartButton, Qt::LeftButton);
+        PointsProgressChartWindow* chart = window.Chart();
+        QVERIFY(chart != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QCOMPARE(chart->windowTitle(), QString::fromUtf8("Πορεία βαθμών — Ελλάδα"));
+        QCOMPARE(chart->Ticked(), (QStringList{"Γ", "Α", "Δ", "Β"}));
+        CompareWithGrid(chart, window.gridBathmon);
+        const QImage image = chart->Render();
+        int red = 0; // the line of Α, the second team, above the legend
+        for (int y = 0; y < image.height() * 4 / 5; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                red += image.pixelColor(x, y) == QColor(0xD6, 0x27, 0x28) ? 1 : 0;
+            }
+        }
+        QVERIFY(red > 100);
+        QTemporaryDir out;
+        QVERIFY(chart->SaveAsPng(out.filePath("Ελλάδα.png")));
+        QCOMPARE(QImage(out.filePath("Ελλάδα.png")).size(), image.size());
+
+        // A team unticked stays so through a change of view.
+        chart->TeamChecks->item(3)->setCheckState(Qt::Unchecked);
+        QCOMPARE(chart->Ticked(), (QStringList{"Γ", "Α", "Δ"}));
+        window.VrHyperLink2->click();
+        QCOMPARE(window.Standings().ShownView(), StandingsView::Home);
+        CompareWithGrid(chart, window.gridBathmon);
+        QCOMPARE(chart->Progress()[0].steps.size(), std::size_t(1)); // Α's one home game
+        QCOMPARE(chart->Ticked().size(), 3);
+        window.DateEdit1->setDate(Today.addDays(-10));
+        CompareWithGrid(chart, window.gridBathmon);
+        window.PosaPisoComb->setCurrentIndex(0);
+        CompareWithGrid(chart, window.gridBathmon);
+
+        // A championship without a file: no teams; once closed, no chart to open.
+        window.karth_lista->setCurrentRow(2);
+        QCOMPARE(chart->TeamChecks->count(), 0);
+        chart->close();
+        QTRY_VERIFY(window.Chart() == nullptr);
+        QTest::mouseClick(window.ChartButton, Qt::LeftButton);
+        QVERIFY(window.Chart() == nullptr);
+        QCOMPARE(m_messages.texts,
+                 QStringList{QString::fromUtf8("Δεν υπάρχει βαθμολογία για να δείξω.")});
     }
 
     void MissingAndRefusedStatisticsLeaveTheGridEmpty() {

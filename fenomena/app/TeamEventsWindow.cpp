@@ -6,6 +6,7 @@
 #include "MessageSink.h"
 #include "ProgramFolder.h"
 #include "SingleTeamCount.h"
+#include "TeamEventsChartWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -186,7 +188,12 @@ QFrame* TeamEventsWindow::BuildBottomBar() {
     row->addWidget(ComboBox1);
     row->addSpacing(10);
     row->addWidget(CheckBox1);
+    ChartButton = new QPushButton("Γράφημα", Panel3);
+    ChartButton->setObjectName("ChartButton");
+    ChartButton->setToolTip("Τα γεγονότα της ομάδας εντός και εκτός έδρας, σε γράφημα");
+    connect(ChartButton, &QPushButton::clicked, this, &TeamEventsWindow::ChartButtonClick);
     row->addWidget(CheckBox2);
+    row->addWidget(ChartButton);
     row->addStretch(1);
     row->addWidget(RxLabel1);
     return Panel3;
@@ -308,6 +315,30 @@ void TeamEventsWindow::CheckBox2Click() {
 
 void TeamEventsWindow::RxLabel1Click() {
     close();
+}
+
+TeamEventsChartWindow* TeamEventsWindow::Chart() const {
+    return m_chart;
+}
+
+void TeamEventsWindow::ChartButtonClick() {
+    const QListWidgetItem* selected = ListBox1->currentItem();
+    if (selected == nullptr) {
+        Messages().Inform(this, "Επιλέξτε πρώτα μια ομάδα από τη λίστα.");
+        return;
+    }
+    if (m_chart == nullptr) {
+        m_chart = new TeamEventsChartWindow(m_data, this);
+        connect(ListBox1, &QListWidget::currentItemChanged, m_chart, [this](QListWidgetItem* item) {
+            if (item != nullptr && m_chart != nullptr) {
+                m_chart->ShowTeam(m_teams.Raw(item->data(Qt::UserRole).toInt()), item->text());
+            }
+        });
+    }
+    m_chart->ShowTeam(m_teams.Raw(selected->data(Qt::UserRole).toInt()), selected->text());
+    m_chart->show();
+    m_chart->raise();
+    m_chart->activateWindow();
 }
 
 bool TeamEventsWindow::eventFilter(QObject* watched, QEvent* event) {

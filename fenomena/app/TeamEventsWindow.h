@@ -4,6 +4,7 @@
 #include "TeamGrid.h"
 #include "TeamList.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
@@ -12,9 +13,12 @@ class QDateEdit;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QTableWidget;
 
 namespace zeph::fenomena {
+
+class TeamEventsChartWindow;
 
 // The main window: the teams on the left, the counts in the grid, the event selector and the
 // home/away and all-teams boxes below, the optional date interval of the team list above.
@@ -34,6 +38,10 @@ class TeamEventsWindow : public QWidget {
     void ListBox1Click();
     void CheckBox2Click();
     void RxLabel1Click();
+    // Opens (or brings up) the chart of the selected team's events, which then follows the
+    // team selected in the list.
+    void ChartButtonClick();
+    TeamEventsChartWindow* Chart() const;
 
     QFrame* Panel2 = nullptr;
     QCheckBox* CheckBox3 = nullptr;
@@ -50,6 +58,7 @@ class TeamEventsWindow : public QWidget {
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QLabel* RxLabel1 = nullptr;
+    QPushButton* ChartButton = nullptr; // "Γράφημα"
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +77,7 @@ class TeamEventsWindow : public QWidget {
     TeamList m_teams;
     TeamGrid m_grid;
     bool m_ready = false;
+    QPointer<TeamEventsChartWindow> m_chart;
 };
 
 } // namespace zeph::fenomena

@@ -4,6 +4,7 @@
 #include "ComputeStatistics.h"
 #include "FlagHeaderView.h"
 #include "MaroviaData.h"
+#include "OddsBandChartWindow.h"
 #include "StatisticsCellDelegate.h"
 
 #include <QApplication>
@@ -100,8 +101,12 @@ void StatisticsWindow::BuildWindow() {
         "QPushButton { background: #008080; color: white; border: 1px solid #005f5f;"
         " border-radius: 10px; padding: 3px 18px; font-weight: bold; }"
         "QPushButton:pressed { background: #005f5f; }");
+    ChartButton = new QPushButton("Γράφημα", Panel2);
+    ChartButton->setObjectName("ChartButton");
+    ChartButton->setToolTip("Πόσο συχνά ήρθε το σημείο ανά απόδοση, σε γράφημα");
     bar->addWidget(karth_lista);
     bar->addWidget(ComboBox1);
+    bar->addWidget(ChartButton);
     bar->addStretch(1);
     bar->addWidget(LMDShapeButton1);
     column->addWidget(Panel2);
@@ -130,6 +135,7 @@ void StatisticsWindow::FormCreate() {
             &StatisticsWindow::karth_listaChange);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &StatisticsWindow::ComboBox1Change);
     connect(LMDShapeButton1, &QPushButton::clicked, this, &StatisticsWindow::LMDShapeButton1Click);
+    connect(ChartButton, &QPushButton::clicked, this, &StatisticsWindow::ChartButtonClick);
     karth_listaChange();
 }
 
@@ -155,6 +161,29 @@ void StatisticsWindow::ComboBox1Change() {
 
 void StatisticsWindow::LMDShapeButton1Click() {
     close();
+}
+
+OddsBandChartWindow* StatisticsWindow::Chart() const {
+    return m_chart;
+}
+
+void StatisticsWindow::ChartButtonClick() {
+    if (m_chart == nullptr) {
+        m_chart = new OddsBandChartWindow(m_data, this);
+        auto follow = [this] {
+            if (m_chart != nullptr && karth_lista->currentIndex() >= 0) {
+                m_chart->ShowBands(karth_lista->currentIndex(),
+                                   std::max(ComboBox1->currentIndex(), 0));
+            }
+        };
+        connect(karth_lista, &QComboBox::currentIndexChanged, m_chart, follow);
+        connect(ComboBox1, &QComboBox::currentIndexChanged, m_chart, follow);
+    }
+    m_chart->ShowBands(std::max(karth_lista->currentIndex(), 0),
+                       std::max(ComboBox1->currentIndex(), 0));
+    m_chart->show();
+    m_chart->raise();
+    m_chart->activateWindow();
 }
 
 QString StatisticsWindow::StatusText() const {

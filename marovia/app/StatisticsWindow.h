@@ -3,6 +3,7 @@
 #include "StatisticsGrid.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QComboBox;
 class QFrame;
@@ -15,6 +16,7 @@ namespace zeph::marovia {
 
 class FlagPictures;
 class MaroviaData;
+class OddsBandChartWindow;
 
 // The statistics window: the grid of outcome counts and of results per odds value above a
 // bar with the championship selector, the sign selector and the exit button.
@@ -37,12 +39,16 @@ class StatisticsWindow : public QMainWindow {
     void karth_listaChange();
     void ComboBox1Change();
     void LMDShapeButton1Click();
+    // Opens (or brings up) the chart of the odds bands, which then follows the selectors.
+    void ChartButtonClick();
+    OddsBandChartWindow* Chart() const;
 
     QTableWidget* HyperGrid1 = nullptr;
     QFrame* Panel2 = nullptr;
     QComboBox* karth_lista = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QPushButton* LMDShapeButton1 = nullptr;
+    QPushButton* ChartButton = nullptr; // "Γράφημα"
     QStatusBar* StatusBar1 = nullptr;
 
   private:
@@ -58,6 +64,7 @@ class StatisticsWindow : public QMainWindow {
     QLabel* m_statusText = nullptr;
     bool m_statisticsReady = false;
     bool m_computed = false;
+    QPointer<OddsBandChartWindow> m_chart;
 };
 
 } // namespace zeph::marovia

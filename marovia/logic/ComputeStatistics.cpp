@@ -84,6 +84,24 @@ std::string SelectionCode(const ChampionshipList& championships, int item) {
     return entries[static_cast<std::size_t>(entry)].key;
 }
 
+std::vector<std::uint8_t> SelectedRecords(std::span<const MatchRecord> records, int resultBound,
+                                          const ChampionshipList& championships, int item) {
+    std::vector<std::uint8_t> used(records.size(), 0);
+    const std::string code = SelectionCode(championships, item);
+    if (Trim(code).empty()) {
+        return used;
+    }
+    // The last match with a result and the one stored before it are left out.
+    const int end = std::clamp(resultBound, 0, static_cast<int>(records.size()));
+    const CodeFilter filter(item == 0, code);
+    for (int i = 0; i < end; ++i) {
+        if (filter.Passes(records[static_cast<std::size_t>(i)])) {
+            used[static_cast<std::size_t>(i)] = 1;
+        }
+    }
+    return used;
+}
+
 StatisticsGrid ComputeStatistics(std::span<const MatchRecord> records, int resultBound,
                                  const ChampionshipList& championships, int item, int sign,
                                  const OddsOrder* order) {
@@ -96,16 +114,12 @@ StatisticsGrid ComputeStatistics(std::span<const MatchRecord> records, int resul
     }
     sign = std::clamp(sign, 0, 2);
 
-    // The last match with a result and the one stored before it are left out.
-    const int end = std::clamp(resultBound, 0, static_cast<int>(records.size()));
-    const CodeFilter filter(item == 0, code);
-    std::vector<std::uint8_t> used(records.size(), 0);
+    const std::vector<std::uint8_t> used =
+        SelectedRecords(records, resultBound, championships, item);
     OutcomeCounts counts;
-    for (int i = 0; i < end; ++i) {
-        const MatchRecord& record = records[static_cast<std::size_t>(i)];
-        if (filter.Passes(record)) {
-            used[static_cast<std::size_t>(i)] = 1;
-            counts.Add(record);
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        if (used[i] != 0) {
+            counts.Add(records[i]);
         }
     }
 

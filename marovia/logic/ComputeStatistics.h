@@ -5,8 +5,10 @@
 #include "OddsOrder.h"
 #include "StatisticsGrid.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zeph::marovia {
 
@@ -19,6 +21,12 @@ constexpr const char* NoCodeText = "Το πρωτάθλημα δεν έχει κ
 // item - 1, and for item 0 (all championships) the code of the first entry. Empty when the
 // entry is missing or has no code.
 std::string SelectionCode(const ChampionshipList& championships, int item);
+
+// Which records the computation for selector item `item` counts, one entry per record (1 =
+// counted): the records at positions 0 to resultBound - 1 of the selected championship, or of
+// every championship for item 0. All 0 when the item has no selection code.
+std::vector<std::uint8_t> SelectedRecords(std::span<const MatchRecord> records, int resultBound,
+                                          const ChampionshipList& championships, int item);
 
 // Marovia's statistics for selector item `item` (0 = every championship, k = list entry k - 1)
 // and result sign `sign` (0 = "1", 1 = "X", 2 = "2") over the records at positions 0 to

@@ -23,6 +23,17 @@ CliRun Cli(const std::string& args) {
     return RunCommandLine(std::string(ZEPHYRION_CLI) + " " + args + " 2>/dev/null");
 }
 
+// The JSON without blanks and line breaks, to look for whole objects in it.
+std::string Compact(const std::string& json) {
+    std::string out;
+    for (const char c : json) {
+        if (c != ' ' && c != '\n') {
+            out += c;
+        }
+    }
+    return out;
+}
+
 class CliStandingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -79,6 +90,27 @@ TEST_F(CliStandingsTest, CutoffLimitAndView) {
     run = Cli("standings " + File("ΕΛ1.stt") + " --cutoff 01/04/2023 --last 1 --view home");
     ASSERT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("\tΑ\t0\t0\t0\t0\t0\t0\t0\n"), std::string::npos) << run.out;
+}
+
+TEST_F(CliStandingsTest, ProgressGameByGame) {
+    CliRun run = Cli("standings " + File("ΕΛ1.stt") + " --cutoff 01/04/2023 --progress");
+    ASSERT_EQ(run.status, 0);
+    std::string compact = Compact(run.out);
+    // The table's order; Α's points after each of its games; Δ without games.
+    EXPECT_NE(compact.find("\"teams\":[{\"team\":\"Γ\",\"points\":3,"), std::string::npos)
+        << run.out;
+    EXPECT_NE(compact.find("{\"team\":\"Α\",\"points\":3,\"steps\":[{\"date\":\"01/03/2023\","
+                           "\"points\":3},{\"date\":\"10/03/2023\",\"points\":3}]}"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(compact.find("{\"team\":\"Δ\",\"points\":0,\"steps\":[]}"), std::string::npos);
+    // Away, Α has only its lost game at Γ.
+    run = Cli("standings " + File("ΕΛ1.stt") + " --cutoff 01/04/2023 --view away --progress");
+    compact = Compact(run.out);
+    EXPECT_NE(compact.find("{\"team\":\"Α\",\"points\":0,\"steps\":[{\"date\":\"10/03/2023\","
+                           "\"points\":0}]}"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST_F(CliStandingsTest, RefusesBadArgumentsAndFiles) {

@@ -117,6 +117,41 @@ TEST_F(CliStats, TeamStatsPrintsFenomenasGrid) {
     EXPECT_EQ(lines[33], "4-1\t1\t\t");
 }
 
+// The JSON without blanks and line breaks, to look for whole objects in it.
+std::string Compact(const std::string& json) {
+    std::string out;
+    for (const char c : json) {
+        if (c != ' ' && c != '\n') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+TEST_F(CliStats, ChartSeriesAsJson) {
+    // Three matches, fewer than a band's minimum: one band from 1,5 to 2,1, "1" came twice.
+    const CliRun bands = Cli("outcome-stats " + Folder() + " --chart");
+    ASSERT_EQ(bands.status, 0) << bands.out;
+    const std::string compact = Compact(bands.out);
+    EXPECT_NE(compact.find("\"minimum_band_matches\":30"), std::string::npos) << bands.out;
+    EXPECT_NE(compact.find("{\"low\":1.5,\"high\":2.1,\"values\":2,\"matches\":3,\"came\":2,"),
+              std::string::npos)
+        << bands.out;
+    EXPECT_NE(compact.find("\"verdict\":\"within_chance\"}"), std::string::npos);
+
+    // Both sides of ΑΕΚ over positions 0..3; signs are those of the match.
+    const CliRun events = Cli("team-stats " + Folder() + " --team ΑΕΚ --chart");
+    ASSERT_EQ(events.status, 0) << events.out;
+    const std::string series = Compact(events.out);
+    EXPECT_NE(series.find("\"home_matches\":2,\"away_matches\":2"), std::string::npos)
+        << events.out;
+    EXPECT_NE(series.find("{\"event\":\"1\",\"kind\":\"sign\",\"home\":1,\"away\":1}"),
+              std::string::npos);
+    EXPECT_NE(series.find("{\"event\":\"4-1\",\"kind\":\"score\",\"home\":0,\"away\":1}"),
+              std::string::npos);
+    EXPECT_EQ(Cli("team-stats " + Folder() + " --event 1 --chart").status, 2);
+}
+
 TEST_F(CliStats, RefusesWhatItCannotDo) {
     EXPECT_EQ(Cli("outcome-stats").status, 2);
     EXPECT_EQ(Cli("outcome-stats " + Folder() + " --sign 3").status, 2);

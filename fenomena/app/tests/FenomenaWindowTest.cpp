@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 #include "ProgramFormats.h"
 #include "SplashWindow.h"
+#include "TeamEventsChartWindow.h"
 #include "TeamEventsWindow.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,15 @@ class FenomenaWindowTest : public QObject {
     static QString Text(const QTableWidget* grid, int row, int col) {
         const QTableWidgetItem* item = grid->item(row, col);
         return item != nullptr ? item->text() : QString();
+    }
+    static int PixelsOf(const QImage& image, const QColor& colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+            }
+        }
+        return count;
     }
     static QStringList Items(const QListWidget* list) {
         QStringList items;
@@ -182,7 +193,7 @@ class FenomenaWindowTest : public QObject {
                                                                      : Qt::NoButton,
                                     Qt::NoModifier));
             }
-            QCoreApplication::processEvents();
+            QTest::qWait(50);
         };
         // (team row, its "1", "X", "2" at home)
         const struct {
@@ -201,6 +212,62 @@ class FenomenaWindowTest : public QObject {
         QTest::keyClick(list->viewport(), Qt::Key_Up);
         QCOMPARE(list->currentRow(), 1);
         QCOMPARE(Text(grid, 2, 1), QString("1")); // Άρης won nothing at home: "2" once
+    }
+
+    // The chart shows the team selected in the list, home beside away, with the counts that
+    // the grid shows for each side, and follows the list.
+    void ChartOfTheSelectedTeam() {
+        const double day = EncodeDate(2023, 3, 4);
+        const std::vector<MatchRecord> records = {Match(day - 30, "Ολυμπιακός", "ΑΕΚ", 1, "4+-1"),
+                                                  Match(day - 20, "ΑΕΚ", "Άρης", 1, "2-0"),
+                                                  Match(day - 10, "Άρης", "ΑΕΚ", 2, "1-1"),
+                                                  Match(day, "ΑΕΚ", "Ολυμπιακός", 1, "1-0"),
+                                                  Match(day, "ΠΑΟΚ", "Βόλος", 3, "0-2"),
+                                                  Match(day + 1, "Λαμία", "ΑΕΚ", 0, "")};
+        std::ofstream(m_folder.path().toStdString() + "/zephyrion.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(records.data()),
+                   static_cast<std::streamsize>(records.size() * sizeof(MatchRecord)));
+        TeamEventsWindow window;
+        QCOMPARE(window.ChartButton->text(), QString("Γράφημα"));
+        QTest::mouseClick(window.ChartButton, Qt::LeftButton);
+        TeamEventsChartWindow* chart = window.Chart();
+        QVERIFY(chart != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QCOMPARE(chart->Team(), QString("ΑΕΚ"));
+        QCOMPARE(chart->Series().homeMatches, 2);
+        QCOMPARE(chart->Series().awayMatches, 2);
+
+        // The grid's single-team view, home then away, holds the same counts.
+        window.ListBox1Click();
+        for (const bool home : {true, false}) {
+            window.CheckBox1->setChecked(home);
+            window.ComboBox1Change();
+            const EventCounts& counts = home ? chart->Series().home : chart->Series().away;
+            for (int event = 0; event < EventCount; ++event) {
+                QCOMPARE(Text(window.HyperGrid1, event, 1),
+                         QString::number(counts[static_cast<std::size_t>(event)]));
+            }
+        }
+
+        const QImage image = chart->Render();
+        QVERIFY(PixelsOf(image, QColor(0x1F, 0x5F, 0xA8)) > 500); // home bars
+        QVERIFY(PixelsOf(image, QColor(0xF0, 0x8A, 0x24)) > 500); // away bars
+        QTemporaryDir out;
+        QVERIFY(chart->SaveAsPng(out.filePath("ΑΕΚ.png")));
+        QCOMPARE(QImage(out.filePath("ΑΕΚ.png")).size(), image.size());
+
+        window.ListBox1->setCurrentRow(1);
+        QCOMPARE(chart->Team(), QString("Άρης"));
+        QCOMPARE(chart->Series().homeMatches, 1);
+        chart->close();
+        QTRY_VERIFY(window.Chart() == nullptr);
+
+        // No team selected: the player is asked to choose one.
+        m_messages.texts.clear();
+        window.ListBox1->setCurrentRow(-1);
+        QTest::mouseClick(window.ChartButton, Qt::LeftButton);
+        QVERIFY(window.Chart() == nullptr);
+        QCOMPARE(m_messages.texts, QStringList({"Επιλέξτε πρώτα μια ομάδα από τη λίστα."}));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "FlagPictures.h"
 #include "MaroviaData.h"
 #include "MessageSink.h"
+#include "OddsBandChartWindow.h"
 #include "ProgramFormats.h"
 #include "SplashWindow.h"
 #include "StatisticsWindow.h"
@@ -77,6 +78,16 @@ class MaroviaWindowTest : public QObject {
             }
         }
         QVERIFY(image.save(QString::fromStdString(Folder() + name), "BMP"));
+    }
+
+    static int PixelsOf(const QImage& image, const QColor& colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+            }
+        }
+        return count;
     }
 
     static QString Text(const QTableWidget* grid, int row, int col) {
@@ -185,6 +196,54 @@ class MaroviaWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(window.LMDShapeButton1, Qt::LeftButton);
         QVERIFY(!window.isVisible());
+    }
+
+    // The chart opens on the selectors' championship and sign, follows them, and its picture
+    // holds its bars and its line.
+    void ChartOfTheOddsBands() {
+        WriteDatabase();
+        Write("zephyrion.prf", std::string(13160, '\0'));
+        Write("krathnow.txt", ToCp1253("*ΕΛ1,Ελλάδα - Super League\r\n*ΑΓ1,Αγγλία\r\n"));
+        MaroviaData data;
+        data.Load(Folder());
+        FlagPictures flags;
+        StatisticsWindow window(data, flags);
+        window.karth_lista->setCurrentIndex(1);
+        QCOMPARE(window.ChartButton->text(), QString("Γράφημα"));
+        QTest::mouseClick(window.ChartButton, Qt::LeftButton);
+        OddsBandChartWindow* chart = window.Chart();
+        QVERIFY(chart != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QCOMPARE(chart->windowTitle(),
+                 QString("Πόσο συχνά ήρθε το 1 ανά απόδοση — Ελλάδα - Super League"));
+        // Three Greek matches, fewer than a band's minimum: one band, as the grid's rows add up.
+        QCOMPARE(chart->Bands().bands.size(), std::size_t(1));
+        const OddsBand band = chart->Bands().bands[0];
+        QCOMPARE(band.matches, 3);
+        QCOMPARE(band.came, 2);
+        QCOMPARE(BandLabel(band), QString("1,50 – 2,25  (3 αγώνες)"));
+
+        const QImage image = chart->Render();
+        QVERIFY(image.width() > 400 && image.height() > 300);
+        QVERIFY(PixelsOf(image, QColor(0xB8, 0xC2, 0xCC)) > 1000); // the band's bar
+        QVERIFY(PixelsOf(image, QColor(0x1A, 0x23, 0x7E)) > 20);   // the promise's dot
+        QTemporaryDir out;
+        const QString path = out.filePath("Ελλάδα 1.png");
+        QVERIFY(chart->SaveAsPng(path));
+        QCOMPARE(QImage(path).size(), image.size());
+        QVERIFY(chart->SaveStatus->text().startsWith("Αποθηκεύτηκε"));
+        QVERIFY(!chart->SaveAsPng(out.filePath("no-such-folder/x.png")));
+        QVERIFY(chart->SaveStatus->text().startsWith("Δεν μπόρεσα να γράψω το αρχείο"));
+
+        window.ComboBox1->setCurrentIndex(1);
+        QCOMPARE(chart->Bands().sign, 1);
+        QCOMPARE(chart->Bands().bands[0].low, 3.0);
+        window.karth_lista->setCurrentIndex(2);
+        QCOMPARE(chart->windowTitle(), QString("Πόσο συχνά ήρθε το Χ ανά απόδοση — Αγγλία"));
+        QTest::mouseClick(window.ChartButton, Qt::LeftButton);
+        QCOMPARE(window.Chart(), chart); // one chart window
+        QTest::mouseClick(chart->CloseButton, Qt::LeftButton);
+        QTRY_VERIFY(window.Chart() == nullptr);
     }
 };
 
