@@ -177,8 +177,7 @@ void ChatWindow::irc1On433(const ChatEvent& event) {
     // Each fallback keeps within the server's longest nickname; a few in a row, then the
     // player chooses.
     const ServerSupport& support = irc1->Support();
-    const std::string nick = NickRule::AlternativeNick(
-        event.target, support.NickLengthKnown() ? support.NickLength() : std::string::npos);
+    const std::string nick = NickRule::AlternativeNick(event.target, support.NickLength());
     if (++m_nickAttempts > 4 || nick == event.target) {
         Log("* Το όνομα " + event.target + " το έχει κάποιος άλλος. Γράψε /NICK και ένα άλλο όνομα.",
             LogLine::Red);
