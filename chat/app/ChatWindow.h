@@ -141,10 +141,10 @@ class ChatWindow : public QWidget {
     UserList m_users;
     NamesList m_names;
     bool m_showingUsers = false;
-    QTimer* m_usersTimer = nullptr; // shows the list after a burst of changes
-    PacedSender* m_paced = nullptr; // the lines of a multi-line room message
-    LinkThrottle m_autoShow;        // "AutoShow": one page in a while
-    int m_nickAttempts = 0;         // nicknames tried on their own since "Connect"
+    QTimer* m_usersTimer = nullptr;      // shows the list after a burst of changes
+    PacedSender* m_paced = nullptr;      // the lines of a multi-line room message
+    LinkThrottle m_autoShow;             // "AutoShow": one page in a while
+    int m_nickAttempts = 0;              // nicknames tried on their own since "Connect"
     bool m_plainPasswordAllowed = false; // the player agreed to a password without TLS
 
   public:

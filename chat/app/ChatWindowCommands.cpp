@@ -205,10 +205,10 @@ bool ChatWindow::SendToNickServ(const std::string& text, bool mayAsk) {
     }
     if (!irc1->Tls() && !m_plainPasswordAllowed) {
         if (!mayAsk ||
-            !Desktop().Confirm(this, QString::fromUtf8(
-                                         "Η σύνδεση με τον διακομιστή δεν είναι κρυπτογραφημένη "
-                                         "(TLS): ο κωδικός θα περάσει από το δίκτυο ως απλό "
-                                         "κείμενο.\nΝα σταλεί;"))) {
+            !Desktop().Confirm(
+                this, QString::fromUtf8("Η σύνδεση με τον διακομιστή δεν είναι κρυπτογραφημένη "
+                                        "(TLS): ο κωδικός θα περάσει από το δίκτυο ως απλό "
+                                        "κείμενο.\nΝα σταλεί;"))) {
             Log("* Ο κωδικός δεν στάλθηκε: η σύνδεση δεν είναι κρυπτογραφημένη", LogLine::Red);
             return false;
         }

@@ -179,7 +179,8 @@ void ChatWindow::irc1On433(const ChatEvent& event) {
     const ServerSupport& support = irc1->Support();
     const std::string nick = NickRule::AlternativeNick(event.target, support.NickLength());
     if (++m_nickAttempts > 4 || nick == event.target) {
-        Log("* Το όνομα " + event.target + " το έχει κάποιος άλλος. Γράψε /NICK και ένα άλλο όνομα.",
+        Log("* Το όνομα " + event.target +
+                " το έχει κάποιος άλλος. Γράψε /NICK και ένα άλλο όνομα.",
             LogLine::Red);
         return;
     }

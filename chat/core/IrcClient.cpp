@@ -38,8 +38,8 @@ QString CertificateProblem(const QList<QSslError>& errors) {
         case QSslError::UnableToGetIssuerCertificate:
         case QSslError::UnableToVerifyFirstCertificate:
         case QSslError::CertificateUntrusted:
-            return QString::fromUtf8(
-                "το πιστοποιητικό του διακομιστή δεν είναι από αρχή που εμπιστεύεται ο υπολογιστής");
+            return QString::fromUtf8("το πιστοποιητικό του διακομιστή δεν είναι από αρχή που "
+                                     "εμπιστεύεται ο υπολογιστής");
         case QSslError::HostNameMismatch:
             return QString::fromUtf8("το πιστοποιητικό του διακομιστή είναι για άλλο όνομα");
         case QSslError::CertificateExpired:
@@ -100,8 +100,8 @@ bool IrcClient::IsConnected() const {
 
 std::vector<std::string> IrcClient::SplitMessage(const std::string& target,
                                                  const std::string& text) const {
-    const std::size_t address = m_ownAddress.empty() ? kUnknownAddressLength
-                                                     : 1 + m_ownAddress.size();
+    const std::size_t address =
+        m_ownAddress.empty() ? kUnknownAddressLength : 1 + m_ownAddress.size();
     const std::size_t sender = 1 + m_nickName.size() + address + 1; // ":nick!user@host "
     const std::size_t command = std::string("PRIVMSG ").size() + target.size() + 2;
     const std::size_t used = sender + command;

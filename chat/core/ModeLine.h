@@ -18,8 +18,8 @@ struct ModeLine {
         std::string nick;
     };
 
-    std::string setter;                    // the nickname that set the mode
-    std::string change;                    // "+o nick", as logged
+    std::string setter;            // the nickname that set the mode
+    std::string change;            // "+o nick", as logged
     std::vector<RankChange> ranks; // the rank modes among the changes
 
     // Nothing when the line is not a MODE line for `channel`. `rankModes` are the server's

@@ -1,6 +1,5 @@
 #include "NamesList.h"
 
-
 namespace zeph {
 
 std::vector<std::string> NamesList::Pieces(std::string_view namesText) {
@@ -15,8 +14,7 @@ std::vector<std::string> NamesList::Pieces(std::string_view namesText) {
     return pieces;
 }
 
-std::size_t NamesList::Apply(UserList& list, std::string_view namesText,
-                             std::string_view ownNick) {
+std::size_t NamesList::Apply(UserList& list, std::string_view namesText, std::string_view ownNick) {
     const bool first = !m_roundOpen;
     if (first) {
         list.Clear();

@@ -31,7 +31,8 @@ void ServerSupport::ReadToken(std::string_view token) {
         equals == std::string_view::npos ? std::string_view() : token.substr(equals + 1);
     if (key == "NICKLEN" || key == "MAXNICKLEN") {
         std::size_t length = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+        const auto [end, error] =
+            std::from_chars(value.data(), value.data() + value.size(), length);
         // A length the protocol cannot carry is not believed.
         if (error == std::errc() && end == value.data() + value.size() && length >= 1 &&
             length <= 400) {

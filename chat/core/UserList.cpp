@@ -50,7 +50,8 @@ void UserList::SetPrefixes(std::string_view modes, std::string_view symbols) {
     m_symbols = std::string(symbols);
     m_order.clear();
     for (auto& [folded, member] : m_members) {
-        std::erase_if(member.symbols, [&](char c) { return m_symbols.find(c) == std::string::npos; });
+        std::erase_if(member.symbols,
+                      [&](char c) { return m_symbols.find(c) == std::string::npos; });
         m_order.emplace(RankOf(member), folded);
     }
 }

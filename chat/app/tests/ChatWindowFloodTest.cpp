@@ -50,8 +50,10 @@ TEST(ChatFlood, KeepsAnsweringPingAndStaysBoundedUnderAFlood) {
                        ":alice!~alice@127.0.0.1 JOIN :#ticker\r\n";
     QByteArray line;
     for (int i = 0; i < names; ++i) {
-        line += (i % 50 == 0 ? "@" : i % 7 == 0 ? "+" : "") + QByteArray("n") +
-                QByteArray::number(i) + ' ';
+        line += (i % 50 == 0  ? "@"
+                 : i % 7 == 0 ? "+"
+                              : "") +
+                QByteArray("n") + QByteArray::number(i) + ' ';
         if (line.size() > 400 || i + 1 == names) {
             flood += ":flood.local 353 alice = #ticker :" + line + "\r\n";
             line.clear();
@@ -91,8 +93,7 @@ TEST(ChatFlood, KeepsAnsweringPingAndStaysBoundedUnderAFlood) {
     // Bounded: the list, its widget, the log and the pages opened.
     EXPECT_LE(window.Users().Size(), UserList::MaxEntries);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window.ListBox1->count() == static_cast<int>(window.Users().Size()); },
-        5000));
+        [&] { return window.ListBox1->count() == static_cast<int>(window.Users().Size()); }, 5000));
     EXPECT_TRUE(window.Users().Contains("alice"));
     EXPECT_EQ(window.Users().Texts().front(), "@n0"); // operators first
     EXPECT_LE(window.RichEdit1->document()->blockCount(), LogLine::MaxLines);

@@ -78,7 +78,9 @@ TEST_F(ChatServer, VoicedPeopleFailedPrivateMessagesAndFormattingCodes) {
         5000));
 
     // Other clients' colours and bold are not shown as digits and marks.
-    bob.Send("PRIVMSG #ticker :\x03" "04,01colour\x03 and \x02" "bold\x02");
+    bob.Send("PRIVMSG #ticker :\x03"
+             "04,01colour\x03 and \x02"
+             "bold\x02");
     EXPECT_TRUE(WaitLog("<bob> colour and bold"));
 }
 

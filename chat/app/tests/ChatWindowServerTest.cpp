@@ -183,8 +183,8 @@ TEST_F(ChatServer, NicknameServicePasswordGoesOnlyToTheServicesHostAndNeverUnask
     m_window->Identify1Click();
     ASSERT_EQ(m_desktop.questions.size(), 1);
     EXPECT_TRUE(m_desktop.questions[0].contains(QString::fromUtf8("απλό κείμενο")));
-    EXPECT_TRUE(WaitLog(QString::fromUtf8(
-        "* Ο κωδικός δεν στάλθηκε: η σύνδεση δεν είναι κρυπτογραφημένη")));
+    EXPECT_TRUE(WaitLog(
+        QString::fromUtf8("* Ο κωδικός δεν στάλθηκε: η σύνδεση δεν είναι κρυπτογραφημένη")));
 
     // "Yes": the password is addressed to NickServ on the services host, which this network
     // does not have, so nobody receives it and the log says so.

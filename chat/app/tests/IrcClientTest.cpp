@@ -68,8 +68,7 @@ class FakeServer : public testing::Test {
 };
 
 TEST_F(FakeServer, RegistersAndAnswersPingAndVersion) {
-    EXPECT_EQ(Received(3),
-              (QList<QByteArray>{"CAP LS 302", "NICK alice", "USER test 0 * :test"}));
+    EXPECT_EQ(Received(3), (QList<QByteArray>{"CAP LS 302", "NICK alice", "USER test 0 * :test"}));
     ASSERT_FALSE(m_events.empty());
     EXPECT_EQ(m_events.front().type, ChatEventType::Connected);
 

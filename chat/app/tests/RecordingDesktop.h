@@ -10,8 +10,8 @@
 
 namespace zeph {
 
-// Captures the window's message boxes, password and yes/no questions and opened links; installed for the
-// lifetime of the object.
+// Captures the window's message boxes, password and yes/no questions and opened links; installed
+// for the lifetime of the object.
 class RecordingDesktop final : public ChatDesktop {
   public:
     RecordingDesktop() { SetDesktop(this); }

@@ -15,17 +15,16 @@ bool TestCertificate::Make(QString* error) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                            "/CN=127.0.0.1", "-addext",
-                            "subjectAltName=IP:127.0.0.1,DNS:localhost", "-keyout", KeyFile(),
-                            "-out", CertFile()});
+                            "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost",
+                            "-keyout", KeyFile(), "-out", CertFile()});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         *error = "openssl failed: " + QString::fromLocal8Bit(process.readAll());
         return false;
     }
-    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                          QFile::ReadOther;
-    QFile::setPermissions(m_dir.path(), readable | QFile::ExeOwner | QFile::ExeGroup |
-                                            QFile::ExeOther);
+    const auto readable =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(m_dir.path(),
+                          readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     QFile::setPermissions(CertFile(), readable);
     QFile::setPermissions(KeyFile(), readable);
     return true;

@@ -162,8 +162,8 @@ TEST(ModeLine, VoiceAndTheServersOwnRanksMoveTheirSymbols) {
 
     // A server with half-operators ("(ohv)@%+"): "h" takes a nickname and shows "%".
     list.SetPrefixes("ohv", "@%+");
-    const auto half = ModeLine::Read(*IrcLine::Parse(":op!o@h MODE #ticker +hl erin 5"),
-                                     "#ticker", "ohv");
+    const auto half =
+        ModeLine::Read(*IrcLine::Parse(":op!o@h MODE #ticker +hl erin 5"), "#ticker", "ohv");
     half->ApplyTo(list);
     EXPECT_EQ(list.Texts(), (Texts{"%erin", "+dave"}));
 }
@@ -179,11 +179,11 @@ TEST(NickRule, FallbacksKeepWithinTheServersLimits) {
     };
     const Case cases[] = {
         {"zephyrion_demo", 9, "zephyrion"},
-        {"Νίκος", 9, "zephyrion"},        // nothing Latin left: the program's own name
-        {"Νίκος_7", 9, "_7"},             // what the protocol allows of it
-        {"9lives", 9, "lives"},           // no digit in front
+        {"Νίκος", 9, "zephyrion"}, // nothing Latin left: the program's own name
+        {"Νίκος_7", 9, "_7"},      // what the protocol allows of it
+        {"9lives", 9, "lives"},    // no digit in front
         {"-dash", 30, "dash"},
-        {"nikos", 9, std::nullopt},       // valid: refused for another reason
+        {"nikos", 9, std::nullopt}, // valid: refused for another reason
         {"v8_v8_v8_", 9, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -49,14 +49,28 @@ TEST(ServerSupport, ReadsNickLengthPrefixesAndUtf8OnlyFrom005) {
 
 TEST(IrcText, StripsOtherClientsFormattingCodes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"\x03" "04colour", "colour"},
-        {"\x03" "4,12two\x03 plain", "two plain"},
-        {"\x03" "04,text", ",text"}, // a comma without a number stays
-        {"\x03" "123", "3"},         // two digits at most
-        {"\x02" "bold\x02 \x1Fu\x1F \x1Di\x1D \x16r\x0F \x1Es\x11m", "bold u i r sm"},
-        {"\x04" "ff0000,00FF00hex", "hex"},
+        {"\x03"
+         "04colour",
+         "colour"},
+        {"\x03"
+         "4,12two\x03 plain",
+         "two plain"},
+        {"\x03"
+         "04,text",
+         ",text"}, // a comma without a number stays
+        {"\x03"
+         "123",
+         "3"}, // two digits at most
+        {"\x02"
+         "bold\x02 \x1Fu\x1F \x1Di\x1D \x16r\x0F \x1Es\x11m",
+         "bold u i r sm"},
+        {"\x04"
+         "ff0000,00FF00hex",
+         "hex"},
         {"1\x03", "1"},
-        {"καλή \x03" "03μέρα", "καλή μέρα"},
+        {"καλή \x03"
+         "03μέρα",
+         "καλή μέρα"},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(IrcText::StripFormatting(in), out) << in;
