@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QSslSocket>
 #include <QStatusBar>
 #include <QTcpServer>
@@ -194,6 +196,73 @@ TEST(ChatServicesHost, ThePasswordIsAddressedToNickServOnTheServicesHost) {
     window.Identify1Click();
     EXPECT_TRUE(window.LogText().contains(
         QString::fromUtf8("* Ο κωδικός δεν στάλθηκε: το δίκτυο δεν έχει υπηρεσία ονομάτων")));
+}
+
+// Over TLS, on a server that offers SASL, "Δώσε το Pass" connects again and gives the password
+// with SASL; nothing goes to a nickname and the player is not asked about plain text.
+TEST(ChatSasl, IdentifyOverTlsGivesThePasswordWithSasl) {
+    if (!QSslSocket::supportsSsl()) {
+        GTEST_SKIP() << "no TLS library for Qt";
+    }
+    TestCertificate certificate;
+    QString error;
+    ASSERT_TRUE(certificate.Make(&error)) << error.toStdString();
+    QSslServer server;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate.Certificate());
+    tls.setPrivateKey(certificate.Key());
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+
+    RecordingDesktop desktop;
+    ChatFolder folder("alice", "alice@example.gr");
+    ChatWindow window;
+    window.Irc().AddCaCertificates({certificate.Certificate()});
+    window.Edit1->setText(QString("127.0.0.1:+%1").arg(server.serverPort()));
+    QByteArray wire;
+    std::unique_ptr<QTcpSocket> peer;
+    auto accept = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 10000));
+        peer.reset(server.nextPendingConnection());
+        wire.clear();
+    };
+    auto wait = [&](const QByteArray& part) {
+        return QTest::qWaitFor(
+            [&] {
+                wire += peer->readAll();
+                return wire.contains(part);
+            },
+            10000);
+    };
+
+    window.LMDShapeButton1Click();
+    accept();
+    ASSERT_TRUE(wait("USER "));
+    peer->write(":irc.x CAP * LS :multi-prefix sasl\r\n");
+    ASSERT_TRUE(wait("CAP END")); // no password yet
+    peer->write(":irc.x 001 alice :Welcome\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Irc().IsRegistered(); }, 5000));
+
+    desktop.password = "s3cret";
+    window.Identify1Click();
+    accept();
+    ASSERT_TRUE(wait("USER "));
+    peer->write(":irc.x CAP * LS :sasl\r\n");
+    ASSERT_TRUE(wait("CAP REQ :sasl"));
+    peer->write(":irc.x CAP alice ACK :sasl\r\n");
+    ASSERT_TRUE(wait("AUTHENTICATE PLAIN"));
+    peer->write("AUTHENTICATE +\r\n");
+    ASSERT_TRUE(wait("AUTHENTICATE " + QByteArray("\0alice\0s3cret", 13).toBase64()));
+    peer->write(":irc.x 903 alice :SASL authentication successful\r\n");
+    ASSERT_TRUE(wait("CAP END"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window.LogText().contains(
+                QString::fromUtf8("* Ο διακομιστής δέχτηκε τον κωδικό σου (SASL)"));
+        },
+        5000));
+    EXPECT_FALSE(wire.contains("PRIVMSG"));
+    EXPECT_TRUE(desktop.questions.isEmpty());
 }
 
 // ngircd with a TLS port and a certificate made for the test.
