@@ -49,7 +49,11 @@ bool NgircdServer::Start(QString* error) {
 
 bool NgircdServer::StartOnce(QString* error) {
     m_port = FreePort();
-    m_tlsPort = m_certFile.isEmpty() ? 0 : FreePort();
+    m_tlsPort = 0;
+    for (int i = 0; !m_certFile.isEmpty() && i < 5 && (m_tlsPort == 0 || m_tlsPort == m_port);
+         ++i) {
+        m_tlsPort = FreePort();
+    }
     if (!m_dir.isValid() || m_port == 0 || (!m_certFile.isEmpty() && m_tlsPort == 0)) {
         *error = "no folder or port for ngircd";
         return false;
