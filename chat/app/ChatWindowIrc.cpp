@@ -205,7 +205,10 @@ void ChatWindow::irc1On432(const ChatEvent& event) {
         why = "δεν επιτρέπεται σε αυτόν τον διακομιστή (" + event.text + ")";
     }
     std::string message = "* Ο διακομιστής δεν δέχεται το όνομα «" + refused + "»: " + why + ".";
-    const auto fallback = NickRule::AcceptableNick(refused, longest);
+    // Before the welcome the connection waits for a nickname: the program offers one. Later
+    // the refused one was the player's own /NICK, and the old nickname stays.
+    const auto fallback =
+        irc1->IsRegistered() ? std::nullopt : NickRule::AcceptableNick(refused, longest);
     if (fallback && ++m_nickAttempts <= 4) {
         message += " Μπαίνεις ως «" + *fallback + "»· για άλλο όνομα γράψε /NICK και το όνομα.";
         irc1->SendNick(*fallback);

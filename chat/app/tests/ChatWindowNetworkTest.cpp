@@ -45,6 +45,14 @@ TEST_F(ChatServer, RefusedNicknamesAreExplainedAndReplacedWithinTheServersLimit)
         m_window->Timer1Timer();
         ASSERT_TRUE(WaitLog("* Now talking in #ticker"));
     }
+
+    // Once in, a refused /NICK is explained and the nickname stays as it was.
+    Type(QString::fromUtf8("/NICK Νίκος"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !LogLines().filter(QString::fromUtf8("«Νίκος»")).isEmpty(); }, 5000));
+    EXPECT_TRUE(LogLines().filter(QString::fromUtf8("«Νίκος»"))[0].endsWith(
+        QString::fromUtf8("Γράψε /NICK και ένα άλλο όνομα.")));
+    EXPECT_EQ(m_window->OwnNick(), "v8_nikola");
 }
 
 TEST_F(ChatServer, VoicedPeopleFailedPrivateMessagesAndFormattingCodes) {
