@@ -106,11 +106,16 @@ bool Apply(Deployment& values, std::string_view key, std::string_view value) {
         return set(values.chatServer, IsHostName(value));
     }
     if (key == "chat_port") {
-        const std::optional<int> port = Port(value);
+        const bool tls = value.starts_with('+');
+        const std::optional<int> port = Port(tls ? value.substr(1) : value);
         if (port) {
             values.chatPort = *port;
+            values.chatTls = tls || *port == 6697;
         }
         return port.has_value();
+    }
+    if (key == "chat_services_host") {
+        return set(values.chatServicesHost, value.empty() || IsHostName(value));
     }
     if (key == "live_score_path") {
         return set(values.liveScorePath, IsPath(value));

@@ -20,6 +20,11 @@ struct Deployment {
     std::string helpPagePath = "/zephyrion.asp";
     std::string chatServer = "irc.corvane.gr";
     int chatPort = 6667;
+    // The chat server is reached with TLS ("chat_port = +6697"; port 6697 is TLS anyway).
+    bool chatTls = false;
+    // The host of the chat network's services: the nickname service's password goes only to
+    // "NickServ" on this server. Empty: the network has none, and no password is sent to it.
+    std::string chatServicesHost = "services.corvane.gr";
     std::string liveScorePath = "/root/p1.asp";
     // The address the chat program registers nicknames with at the nickname service.
     std::string chatRegisterEmail = "chat@corvane.gr";
@@ -40,11 +45,12 @@ struct Deployment {
     // The defaults with the settings of a settings file applied. The file is UTF-8 text, one
     // "key = value" per line; blank lines and lines starting with "#" or ";" are skipped.
     // Keys: maker_web_address, maker_notice, help_host, help_page_path, chat_server,
-    // chat_port, live_score_path, chat_register_email, update_results, update_extra_results,
-    // update_fixtures, update_season. Web addresses must start with
-    // "http://" or "https://", paths with "/", update sources are web addresses or
-    // absolute paths, the season a year 1990..2100, the chat server is a host name and the port
-    // 1..65535; a value that breaks its rule, and an unknown key, keeps the default and is
+    // chat_port, live_score_path, chat_register_email, chat_services_host, update_results,
+    // update_extra_results, update_fixtures, update_season. Web addresses must start with
+    // "http://" or "https://", paths with "/", update sources are web addresses or absolute
+    // paths, the season a year 1990..2100, the chat server and the services host are host names
+    // (the services host may be empty) and the port 1..65535, with "+" in front for TLS; a value
+    // that breaks its rule, and an unknown key, keeps the default and is
     // described in `problems`.
     static Deployment FromSettings(std::string_view text,
                                    std::vector<std::string>* problems = nullptr);

@@ -24,6 +24,11 @@ class RealDesktop final : public ChatDesktop {
                                                    QLineEdit::Password, QString(), &ok);
         return ok ? std::optional<QString>(text) : std::nullopt;
     }
+    bool Confirm(QWidget* parent, const QString& question) override {
+        return QMessageBox::question(parent, QApplication::applicationName(), question,
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    }
     void OpenLink(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
 

@@ -19,6 +19,8 @@ class ChatDesktop {
     virtual void Inform(QWidget* parent, const QString& text) = 0;
     // A password box (the characters are not shown); nothing when the user cancels.
     virtual std::optional<QString> AskPassword(QWidget* parent, const QString& prompt) = 0;
+    // A yes/no question whose safe answer, "no", is the default.
+    virtual bool Confirm(QWidget* parent, const QString& question) = 0;
     // Opens a web address with the desktop's URL handler (never through a shell).
     virtual void OpenLink(const QUrl& url) = 0;
 };

@@ -62,6 +62,7 @@ ChatWindow::ChatWindow(QWidget* parent) : QWidget(parent) {
     irc1 = new IrcClient(this);
     irc1->setObjectName("irc1");
     irc1->SetServer(DeploymentValues().chatServer, DeploymentValues().chatPort);
+    irc1->SetTls(DeploymentValues().chatTls);
     irc1->SetUserName("test");
     irc1->SetRealName("test");
     irc1->SetVersionReply(DeploymentValues().makerWebAddress);
@@ -110,6 +111,7 @@ void ChatWindow::BuildWindow() {
     RichEdit1->setOpenLinks(false);
     RichEdit1->setOpenExternalLinks(false);
     RichEdit1->setStyleSheet("QTextBrowser { background: #E9E9E9; }");
+    RichEdit1->document()->setMaximumBlockCount(LogLine::MaxLines);
     ListBox1 = new QListWidget(Splitter1);
     ListBox1->setObjectName("ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -152,6 +154,10 @@ void ChatWindow::BuildWindow() {
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(TimerInterval);
     Timer1->start();
+
+    m_usersTimer = new QTimer(this);
+    m_usersTimer->setSingleShot(true);
+    m_usersTimer->setInterval(100);
 }
 
 QWidget* ChatWindow::BuildPictureStrip() {
@@ -231,7 +237,9 @@ void ChatWindow::ConnectControls() {
 
     connect(irc1, &IrcClient::chatEvent, this, &ChatWindow::OnChatEvent);
     connect(irc1, &IrcClient::rawLine, this, &ChatWindow::irc1RawData);
-    connect(irc1, &IrcClient::lineParsed, this, &ChatWindow::irc1ModeLine);
+    connect(irc1, &IrcClient::lineParsed, this, &ChatWindow::irc1LineParsed);
+    connect(irc1, &IrcClient::saslFinished, this, &ChatWindow::irc1SaslFinished);
+    connect(m_usersTimer, &QTimer::timeout, this, &ChatWindow::ShowUsers);
     connect(irc1, &IrcClient::malformedLine, this, &ChatWindow::irc1Malformed);
     connect(irc1, &IrcClient::connectionFailed, this, &ChatWindow::irc1ConnectionFailed);
     connect(m_paced, &PacedSender::lineDue, this, &ChatWindow::SendPacedLine);

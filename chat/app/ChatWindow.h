@@ -3,6 +3,7 @@
 #include "ChatEvent.h"
 #include "ChatProfile.h"
 #include "IrcClient.h"
+#include "LinkThrottle.h"
 #include "NamesList.h"
 #include "PacedSender.h"
 #include "UserList.h"
@@ -106,13 +107,28 @@ class ChatWindow : public QWidget {
     void irc1NoticePrivateMsg(const ChatEvent& event);
     void irc1MAINSEVERNoticeMsg(const ChatEvent& event);
     void irc1NickChange(const ChatEvent& event);
+    void irc1On432(const ChatEvent& event);
+    void irc1On401(const ChatEvent& event);
+    void irc1LineParsed(const IrcLine& line);
+    void irc1SaslFinished(bool ok, const QString& text);
 
     void SendPacedLine(const QString& target, const QString& line);
+    // Queues the pieces of `text` to `target`, each fitting one line, paced like a paste.
+    void QueueMessage(const std::string& target, const std::string& text);
+    // Logs that the text typed was not sent, and why.
+    void LogNotSent(const std::string& why);
+    // A message with the password to the nickname service on the services host only; over a
+    // plain connection only after the player agreed. False when nothing was sent.
+    bool SendToNickServ(const std::string& text, bool mayAsk);
+    // The list and its widget empty (the connection ended, the room was left).
+    void ClearUsers();
     // Appends a line to the log in its colour.
     void Log(const std::string& text, std::uint32_t rgb);
     void ShowStatus(const QString& text);
     // The user list's widget shows `m_users` again (entries, selection, focus).
     void ShowUsers();
+    // The same a moment later, once for any number of changes (a flood of joins or names).
+    void ScheduleShowUsers();
     void TakeListSelection();
     // The nickname service's password, asked for when the program does not hold it yet.
     bool EnsureNickservPassword();
@@ -125,7 +141,11 @@ class ChatWindow : public QWidget {
     UserList m_users;
     NamesList m_names;
     bool m_showingUsers = false;
-    PacedSender* m_paced = nullptr; // the lines of a multi-line room message
+    QTimer* m_usersTimer = nullptr;      // shows the list after a burst of changes
+    PacedSender* m_paced = nullptr;      // the lines of a multi-line room message
+    LinkThrottle m_autoShow;             // "AutoShow": one page in a while
+    int m_nickAttempts = 0;              // nicknames tried on their own since "Connect"
+    bool m_plainPasswordAllowed = false; // the player agreed to a password without TLS
 
   public:
     // Controls, named as the window's designer names them.

@@ -21,6 +21,8 @@ enum class ChatEventType {
     PrivateNotice,  // a user (`nick`) sent a notice to the user
     ServerNotice,   // a notice from a server, or to a room; `nick` = sender
     NickChange,     // `nick` is now known as `target`
+    NickRefused,    // 432: the server does not take nickname `target`; `text` = its reason
+    SendFailed,     // 401, 404: a message to `target` did not arrive; `text` = the reason
 };
 
 struct ChatEvent {

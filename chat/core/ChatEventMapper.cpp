@@ -1,14 +1,16 @@
 #include "ChatEventMapper.h"
 
+#include "IrcText.h"
 #include "TextHelpers.h"
 
 namespace zeph {
 namespace {
 
-// CTCP markers (\x01) around a request are not part of the text shown.
+// CTCP markers (\x01) around a request and other clients' formatting codes are not part of
+// the text shown.
 std::string WithoutCtcpMarks(std::string text) {
     std::erase(text, '\x01');
-    return text;
+    return IrcText::StripFormatting(text);
 }
 
 } // namespace
@@ -31,7 +33,7 @@ std::optional<ChatEvent> ChatEventMapper::Map(const IrcLine& line, std::string_v
     if (command == "332" && line.params.size() >= 3) {
         event.type = ChatEventType::Topic;
         event.channel = line.Param(1);
-        event.text = line.Trailing();
+        event.text = IrcText::StripFormatting(line.Trailing());
     } else if (command == "353" && line.params.size() >= 3) {
         // ":server 353 me = #room :@op nick": the room comes last but one, after the kind of
         // room ("=", "*", "@") that older servers leave out.
@@ -44,21 +46,29 @@ std::optional<ChatEvent> ChatEventMapper::Map(const IrcLine& line, std::string_v
     } else if (command == "433" && line.params.size() >= 2) {
         event.type = ChatEventType::NickInUse;
         event.target = line.Param(1);
+    } else if (command == "432" && line.params.size() >= 2) {
+        event.type = ChatEventType::NickRefused;
+        event.target = line.params.size() > 2 ? line.Param(1) : std::string();
+        event.text = line.Trailing();
+    } else if ((command == "401" || command == "404") && line.params.size() >= 2) {
+        event.type = ChatEventType::SendFailed;
+        event.target = line.Param(1);
+        event.text = line.Trailing();
     } else if (command == "JOIN" && !line.params.empty()) {
         event.type = ChatEventType::Join;
         event.channel = line.Param(0);
     } else if (command == "PART" && !line.params.empty()) {
         event.type = ChatEventType::Part;
         event.channel = line.Param(0);
-        event.text = line.params.size() > 1 ? line.Trailing() : std::string();
+        event.text = line.params.size() > 1 ? WithoutCtcpMarks(line.Trailing()) : std::string();
     } else if (command == "QUIT") {
         event.type = ChatEventType::Quit;
-        event.text = line.Trailing();
+        event.text = WithoutCtcpMarks(line.Trailing());
     } else if (command == "KICK" && line.params.size() >= 2) {
         event.type = ChatEventType::Kick;
         event.channel = line.Param(0);
         event.target = line.Param(1);
-        event.text = line.params.size() > 2 ? line.Trailing() : std::string();
+        event.text = line.params.size() > 2 ? WithoutCtcpMarks(line.Trailing()) : std::string();
     } else if (command == "NICK" && !line.params.empty() && line.FromUser()) {
         event.type = ChatEventType::NickChange;
         event.target = line.Param(0);

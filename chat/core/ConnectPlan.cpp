@@ -22,17 +22,18 @@ std::string FirstCharacters(std::string_view text, std::size_t count) {
 
 std::optional<ConnectPlan> ConnectPlan::Make(const ChatProfile& profile, std::string_view serverBox,
                                              std::string_view roomBox, int defaultPort,
-                                             std::string_view quitMessage) {
+                                             std::string_view quitMessage, bool defaultTls) {
     if (!profile.Usable()) {
         return std::nullopt;
     }
-    const auto server = ServerAddress::Parse(serverBox, defaultPort);
+    const auto server = ServerAddress::Parse(serverBox, defaultPort, defaultTls);
     if (!server) {
         return std::nullopt;
     }
     ConnectPlan plan;
     plan.host = server->host;
     plan.port = server->port;
+    plan.tls = server->tls;
     plan.nickName = profile.nickname;
     plan.userName = profile.nickname;
     plan.realName = profile.nickname;

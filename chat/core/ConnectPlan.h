@@ -14,6 +14,7 @@ struct ConnectPlan {
 
     std::string host;
     int port = 0;
+    bool tls = false;
     std::string nickName;
     std::string userName;
     std::string realName;
@@ -22,11 +23,12 @@ struct ConnectPlan {
     std::string channelName;
 
     // Nothing (no connection is made) when the profile lacks its nickname or e-mail address or
-    // the server box holds no usable address. The server box may add ":port" to the host;
-    // `defaultPort` is used otherwise. The room is cut to 100 characters.
+    // the server box holds no usable address. The server box may add ":port" or ":+port" (TLS)
+    // to the host; `defaultPort` and `defaultTls` are used otherwise. The room is cut to 100
+    // characters.
     static std::optional<ConnectPlan> Make(const ChatProfile& profile, std::string_view serverBox,
                                            std::string_view roomBox, int defaultPort,
-                                           std::string_view quitMessage);
+                                           std::string_view quitMessage, bool defaultTls = false);
 };
 
 } // namespace zeph

@@ -1,5 +1,6 @@
 #include "LogLine.h"
 
+#include "IrcText.h"
 #include "LinkFinder.h"
 #include "MarkupEscape.h"
 
@@ -12,7 +13,9 @@ std::string LogLine::Escape(std::string_view text) {
     return EscapeMarkup(text, false, ControlCharacters::Drop);
 }
 
-std::string LogLine::Html(std::string_view text, std::uint32_t rgb) {
+std::string LogLine::Html(std::string_view shown, std::uint32_t rgb) {
+    const std::string plain = IrcText::StripFormatting(shown);
+    const std::string_view text = plain;
     char colour[8];
     std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
     std::string html = std::string("<span style=\"color:") + colour + "; white-space:pre-wrap\">";

@@ -6,8 +6,9 @@ namespace zeph {
 namespace {
 
 // Channel modes that take an argument when set, and when unset.
-bool TakesArgument(char mode, bool adding) {
-    if (std::string_view("ovhaqbeIk").find(mode) != std::string_view::npos) {
+bool TakesArgument(char mode, bool adding, std::string_view rankModes) {
+    if (rankModes.find(mode) != std::string_view::npos ||
+        std::string_view("ovhaqbeIk").find(mode) != std::string_view::npos) {
         return true;
     }
     return mode == 'l' && adding;
@@ -15,7 +16,8 @@ bool TakesArgument(char mode, bool adding) {
 
 } // namespace
 
-std::optional<ModeLine> ModeLine::Read(const IrcLine& line, std::string_view channel) {
+std::optional<ModeLine> ModeLine::Read(const IrcLine& line, std::string_view channel,
+                                       std::string_view rankModes) {
     if (line.command != "MODE" || line.params.size() < 2 ||
         !ChatEventMapper::SameNick(line.Param(0), channel)) {
         return std::nullopt;
@@ -32,27 +34,23 @@ std::optional<ModeLine> ModeLine::Read(const IrcLine& line, std::string_view cha
             adding = c == '+';
             continue;
         }
-        if (!TakesArgument(c, adding)) {
+        if (!TakesArgument(c, adding, rankModes)) {
             continue;
         }
         if (argument >= line.params.size()) {
             break;
         }
         const std::string& value = line.params[argument++];
-        if (c == 'o') {
-            mode.operators.push_back({adding, value});
+        if (rankModes.find(c) != std::string_view::npos) {
+            mode.ranks.push_back({adding, c, value});
         }
     }
     return mode;
 }
 
 void ModeLine::ApplyTo(UserList& list) const {
-    for (const OperatorChange& op : operators) {
-        if (op.give) {
-            list.Rename(op.nick, "@" + op.nick);
-        } else {
-            list.Rename("@" + op.nick, op.nick);
-        }
+    for (const RankChange& rank : ranks) {
+        list.SetRank(rank.nick, rank.mode, rank.give);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "NamesList.h"
 
-#include "ChatEventMapper.h"
-
 namespace zeph {
 
 std::vector<std::string> NamesList::Pieces(std::string_view namesText) {
@@ -16,18 +14,27 @@ std::vector<std::string> NamesList::Pieces(std::string_view namesText) {
     return pieces;
 }
 
-void NamesList::Apply(UserList& list, std::string_view namesText, std::string_view ownNick) {
-    if (!m_roundOpen) {
+std::size_t NamesList::Apply(UserList& list, std::string_view namesText, std::string_view ownNick) {
+    const bool first = !m_roundOpen;
+    if (first) {
         list.Clear();
         list.Add(ownNick);
         m_roundOpen = true;
     }
+    std::size_t left = 0;
     for (const std::string& piece : Pieces(namesText)) {
-        if (ChatEventMapper::SameNick(UserList::WithoutOperatorMark(piece), ownNick)) {
-            list.RemoveNick(ownNick);
+        if (!list.Add(piece)) {
+            ++left;
         }
-        list.Add(piece);
     }
+    if (first && !list.Empty()) {
+        list.SelectOnly(0);
+    }
+    return left;
+}
+
+void NamesList::End(UserList& list) {
+    End();
     if (!list.Empty()) {
         list.SelectOnly(0);
     }

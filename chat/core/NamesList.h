@@ -15,12 +15,15 @@ class NamesList {
     // The nicknames of a names text, each with its "@" if it has one.
     static std::vector<std::string> Pieces(std::string_view namesText);
 
-    // Applies one reply: the first of a round clears the list and puts the own nickname in;
-    // the server's own entry (bare or with "@") takes that one's place, so the own nickname is
-    // listed once. The first entry ends up selected.
-    void Apply(UserList& list, std::string_view namesText, std::string_view ownNick);
+    // Applies one reply: the first of a round clears the list, puts the own nickname in and
+    // selects the first entry; the server's own entry (bare or with its rank symbols) merges
+    // with that one, so the own nickname is listed once. Each name takes O(log n). Returns the
+    // count of names left out because the list is full.
+    std::size_t Apply(UserList& list, std::string_view namesText, std::string_view ownNick);
     // The end-of-names reply: the next reply starts a new round.
     void End() { m_roundOpen = false; }
+    // The same, and the first entry of the finished list is the selected one.
+    void End(UserList& list);
 
   private:
     bool m_roundOpen = false;

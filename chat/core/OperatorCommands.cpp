@@ -7,9 +7,9 @@ namespace zeph {
 std::vector<std::string> OperatorCommands::GiveOperator(UserList& list, std::string_view channel) {
     std::vector<std::string> lines;
     for (const std::string& entry : list.SelectedTexts()) {
-        const std::string name = UserList::WithoutOperatorMark(entry);
+        const std::string name = list.Bare(entry);
         lines.push_back("MODE  " + std::string(channel) + " +o " + name);
-        list.Rename(name, "@" + name);
+        list.SetRank(name, 'o', true);
     }
     return lines;
 }
@@ -18,7 +18,7 @@ std::vector<std::string> OperatorCommands::TakeOperator(const UserList& list,
                                                         std::string_view channel) {
     std::vector<std::string> lines;
     for (const std::string& entry : list.SelectedTexts()) {
-        const std::string name = UserList::WithoutOperatorMark(Trim(entry));
+        const std::string name = list.Bare(Trim(entry));
         lines.push_back("MODE " + std::string(channel) + " -o " + name);
     }
     return lines;
@@ -29,7 +29,7 @@ std::vector<std::string> OperatorCommands::Kick(const UserList& list, std::strin
     if (!focused) {
         return {};
     }
-    return {"KICK " + std::string(channel) + " " + UserList::WithoutOperatorMark(*focused)};
+    return {"KICK " + std::string(channel) + " " + list.Bare(*focused)};
 }
 
 } // namespace zeph

@@ -12,28 +12,39 @@ namespace {
 
 TEST(Deployment, SettingsOverrideTheDefaultsTheyName) {
     std::vector<std::string> problems;
-    const Deployment values = Deployment::FromSettings("\xEF\xBB\xBF# comment\r\n"
-                                                       "maker_web_address = https://example.gr\r\n"
-                                                       "\r\n"
-                                                       "; another comment\r\n"
-                                                       "help_host=http://help.example.gr\r\n"
-                                                       "chat_server = irc.example.gr\r\n"
-                                                       "chat_port = 7000\r\n"
-                                                       "maker_notice = Ένα σημείωμα & άλλο\r\n"
-                                                       "update_fixtures = /srv/csv/fixtures.csv\r\n"
-                                                       "update_season = 2022\r\n",
-                                                       &problems);
+    const Deployment values =
+        Deployment::FromSettings("\xEF\xBB\xBF# comment\r\n"
+                                 "maker_web_address = https://example.gr\r\n"
+                                 "\r\n"
+                                 "; another comment\r\n"
+                                 "help_host=http://help.example.gr\r\n"
+                                 "chat_server = irc.example.gr\r\n"
+                                 "chat_port = 7000\r\n"
+                                 "chat_services_host = services.example.gr\r\n"
+                                 "maker_notice = Ένα σημείωμα & άλλο\r\n"
+                                 "update_fixtures = /srv/csv/fixtures.csv\r\n"
+                                 "update_season = 2022\r\n",
+                                 &problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(values.makerWebAddress, "https://example.gr");
     EXPECT_EQ(values.HelpPageAddress(), "http://help.example.gr/zephyrion.asp");
     EXPECT_EQ(values.LiveScoreAddress(), "https://example.gr/root/p1.asp");
     EXPECT_EQ(values.chatServer, "irc.example.gr");
     EXPECT_EQ(values.chatPort, 7000);
+    EXPECT_FALSE(values.chatTls);
+    EXPECT_EQ(values.chatServicesHost, "services.example.gr");
     EXPECT_EQ(values.makerNotice, "Ένα σημείωμα & άλλο");
     EXPECT_EQ(values.chatRegisterEmail, Deployment().chatRegisterEmail);
     EXPECT_EQ(values.updateFixtures, "/srv/csv/fixtures.csv");
     EXPECT_EQ(values.updateSeason, 2022);
     EXPECT_EQ(values.updateResults, Deployment().updateResults);
+
+    // TLS: "+port", or the usual TLS port; an empty services host means none.
+    const Deployment tls = Deployment::FromSettings("chat_port = +7000\nchat_services_host =\n");
+    EXPECT_EQ(tls.chatPort, 7000);
+    EXPECT_TRUE(tls.chatTls);
+    EXPECT_TRUE(tls.chatServicesHost.empty());
+    EXPECT_TRUE(Deployment::FromSettings("chat_port = 6697").chatTls);
 }
 
 TEST(Deployment, ValuesThatBreakTheirRuleKeepTheDefault) {
@@ -49,6 +60,8 @@ TEST(Deployment, ValuesThatBreakTheirRuleKeepTheDefault) {
         "update_results = file:///etc/passwd",
         "update_fixtures = fixtures.csv",
         "update_season = 22",
+        "chat_port = ++7000",
+        "chat_services_host = services; rm -rf",
         "unknown_key = 1",
         "no equals sign",
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChatProfile.h"
+#include "Deployment.h"
 #include "ProgramFolder.h"
 
 #include <QFile>
@@ -30,8 +31,26 @@ class ChatFolder {
         file.write(record);
     }
 
+    ~ChatFolder() {
+        if (m_settings) {
+            QFile::remove(m_dir.filePath(Deployment::SettingsFileName));
+            ReadDeploymentValues(); // the defaults again for the next test
+        }
+    }
+
+    // A settings file in the folder, read at once.
+    void WriteSettings(const QByteArray& text) {
+        QFile file(m_dir.filePath(Deployment::SettingsFileName));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        file.close();
+        m_settings = true;
+        ReadDeploymentValues();
+    }
+
   private:
     QTemporaryDir m_dir;
+    bool m_settings = false;
 };
 
 } // namespace zeph

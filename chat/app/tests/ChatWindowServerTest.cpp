@@ -1,11 +1,6 @@
 // The chat window against a real IRC server (ngircd), with a second, scripted person in the
 // room.
-#include "ChatFolder.h"
-#include "ChatWindow.h"
-#include "InputMemo.h"
-#include "NgircdServer.h"
-#include "RecordingDesktop.h"
-#include "ScriptedClient.h"
+#include "ChatServerTest.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -23,97 +18,6 @@
 
 namespace zeph {
 namespace {
-
-const QString kGreen = "#008000";
-const QString kRed = "#ff0000";
-const QString kGrey = "#808080";
-const QString kBlack = "#000000";
-
-class ChatServer : public testing::Test {
-  protected:
-    void SetUp() override {
-        if (NgircdServer::Executable().isEmpty()) {
-            GTEST_SKIP() << NgircdServer::MissingMessage().toStdString();
-        }
-        QString error;
-        ASSERT_TRUE(m_server.Start(&error)) << error.toStdString();
-    }
-    void TearDown() override {
-        m_window.reset();
-        m_server.Stop();
-    }
-
-    void OpenWindow(const std::string& nick) {
-        m_folder = std::make_unique<ChatFolder>(nick, nick + "@example.gr");
-        m_window = std::make_unique<ChatWindow>();
-        m_window->Edit1->setText(m_server.Address());
-        QObject::connect(&m_window->Irc(), &IrcClient::lineParsed, [this](const IrcLine& line) {
-            m_registered = m_registered || line.command == "001";
-        });
-    }
-    // Connect, wait for the server's welcome, and (with `join`) the timer's JOIN.
-    void ConnectWindow(bool join) {
-        m_window->LMDShapeButton1Click();
-        ASSERT_TRUE(WaitLog("* Connected"));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_registered; }, 5000));
-        if (join) {
-            m_window->Timer1Timer();
-            ASSERT_TRUE(WaitLog("* Now talking in #ticker"));
-        }
-    }
-    ScriptedClient& Person(const QString& nick, bool join) {
-        m_people.push_back(std::make_unique<ScriptedClient>());
-        ScriptedClient& person = *m_people.back();
-        EXPECT_TRUE(person.Register(m_server.Port(), nick));
-        if (join) {
-            person.Send("JOIN #ticker");
-            EXPECT_FALSE(person.WaitFor(" 366 ").isEmpty());
-        }
-        return person;
-    }
-
-    // Waits until the log holds `line` (`times` times).
-    bool WaitLog(const QString& line, qsizetype times = 1) {
-        return QTest::qWaitFor([&] { return LogLines().count(line) >= times; }, 5000);
-    }
-    QStringList LogLines() const { return m_window->LogText().split('\n'); }
-    // The colour of the log line `line`.
-    QString ColourOf(const QString& line) const {
-        for (QTextBlock b = m_window->RichEdit1->document()->begin(); b.isValid(); b = b.next()) {
-            if (b.text() == line) {
-                return b.begin().fragment().charFormat().foreground().color().name();
-            }
-        }
-        return "not in the log";
-    }
-    QStringList Users() const {
-        QStringList users;
-        for (int i = 0; i < m_window->ListBox1->count(); ++i) {
-            users << m_window->ListBox1->item(i)->text();
-        }
-        return users;
-    }
-    bool WaitUsers(const QStringList& users) {
-        return QTest::qWaitFor([&] { return Users() == users; }, 5000);
-    }
-    // A click on a user-list entry, as the user makes it.
-    void Select(const QString& entry) {
-        const auto items = m_window->ListBox1->findItems(entry, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << entry.toStdString();
-        m_window->ListBox1->setCurrentItem(items[0], QItemSelectionModel::ClearAndSelect);
-    }
-    void Type(const QString& text) {
-        m_window->Memo1->setPlainText(text);
-        QTest::keyClick(m_window->Memo1, Qt::Key_Return);
-    }
-
-    NgircdServer m_server;
-    RecordingDesktop m_desktop;
-    std::unique_ptr<ChatFolder> m_folder;
-    std::unique_ptr<ChatWindow> m_window;
-    std::vector<std::unique_ptr<ScriptedClient>> m_people;
-    bool m_registered = false;
-};
 
 TEST_F(ChatServer, JoinsOnANoticeAndTalksInTheRoomAndInPrivate) {
     ScriptedClient& bob = Person("bob", true); // first in the room: its operator
@@ -267,35 +171,42 @@ TEST_F(ChatServer, ClosingTheWindowLeavesTheRoomAndQuits) {
     EXPECT_TRUE(WaitLog("* Disconnected from server "));
 }
 
-TEST_F(ChatServer, NicknameServicePasswordIsAskedKeptInMemoryAndSentOnlyToIt) {
-    ScriptedClient& nickserv = Person("nickserv", true);
-    ScriptedClient& mallory = Person("mallory", false);
+TEST_F(ChatServer, NicknameServicePasswordGoesOnlyToTheServicesHostAndNeverUnasked) {
+    // No services on this network: whoever takes the nickname "NickServ" is an ordinary user.
+    ScriptedClient& mallory = Person("NickServ", true);
     OpenWindow("alice");
+    m_folder->WriteSettings("chat_services_host = services.test.local\n");
     ConnectWindow(true);
-    ASSERT_FALSE(nickserv.WaitFor("JOIN :#ticker").isEmpty());
 
+    // Over a plain connection the player is asked first; "no" sends nothing.
     m_desktop.password = "s3cret";
     m_window->Identify1Click();
-    EXPECT_FALSE(nickserv.WaitFor("PRIVMSG nickserv :identify s3cret").isEmpty());
-    m_window->Register1Click();
-    EXPECT_FALSE(nickserv.WaitFor("PRIVMSG nickserv :REGISTER s3cret chat@corvane.gr").isEmpty());
+    ASSERT_EQ(m_desktop.questions.size(), 1);
+    EXPECT_TRUE(m_desktop.questions[0].contains(QString::fromUtf8("απλό κείμενο")));
+    EXPECT_TRUE(WaitLog(
+        QString::fromUtf8("* Ο κωδικός δεν στάλθηκε: η σύνδεση δεν είναι κρυπτογραφημένη")));
+
+    // "Yes": the password is addressed to NickServ on the services host, which this network
+    // does not have, so nobody receives it and the log says so.
+    m_desktop.confirm = true;
+    m_window->Identify1Click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return LogLines().filter("NickServ@services.test.local").size() == 1; }, 5000));
+    EXPECT_TRUE(LogLines().filter("NickServ@services.test.local")[0].startsWith(
+        QString::fromUtf8("* Το μήνυμα προς NickServ@services.test.local δεν παραδόθηκε")));
     EXPECT_EQ(m_desktop.prompts.size(), 1); // asked once, kept for the session
 
-    // Outside the room, a notice from anyone makes the window join, but only the nickname
-    // service's own notice gets the password.
+    // Outside the room the impostor's notice makes the window join, but the automatic
+    // identification goes to the services host as well.
     Type("/PART #ticker");
     ASSERT_TRUE(WaitLog(QString::fromUtf8("* Εφυγες απο το δωμάτιο #ticker")));
-    mallory.Send("NOTICE alice :identify yourself to me");
+    mallory.Send("NOTICE alice :This nickname is registered. Identify to me");
     ASSERT_TRUE(WaitLog("* Now talking in #ticker"));
-    EXPECT_FALSE(nickserv.WaitFor("JOIN :#ticker").isEmpty());
-    for (const QString& line : nickserv.Pending() + mallory.Pending()) {
+    EXPECT_FALSE(mallory.WaitFor("JOIN :#ticker").isEmpty());
+    QTest::qWait(300);
+    for (const QString& line : mallory.Pending()) {
         EXPECT_FALSE(line.contains("s3cret")) << line.toStdString();
     }
-    Type("/PART #ticker");
-    ASSERT_TRUE(WaitLog(QString::fromUtf8("* Εφυγες απο το δωμάτιο #ticker"), 2));
-    nickserv.Send("NOTICE alice :This nickname is registered");
-    EXPECT_FALSE(nickserv.WaitFor("PRIVMSG nickserv :identify s3cret").isEmpty());
-
     EXPECT_FALSE(m_window->LogText().contains("s3cret"));
     EXPECT_FALSE(m_window->fcStatusBar1->currentMessage().contains("s3cret"));
 }

@@ -1,9 +1,14 @@
 // The IRC client against a fake server (what goes over the wire) and against ngircd (two
 // clients in one room).
 #include "IrcClient.h"
+#include "IrcText.h"
 #include "NgircdServer.h"
+#include "TestCertificate.h"
 
 #include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -63,7 +68,7 @@ class FakeServer : public testing::Test {
 };
 
 TEST_F(FakeServer, RegistersAndAnswersPingAndVersion) {
-    EXPECT_EQ(Received(2), (QList<QByteArray>{"NICK alice", "USER test 0 * :test"}));
+    EXPECT_EQ(Received(3), (QList<QByteArray>{"CAP LS 302", "NICK alice", "USER test 0 * :test"}));
     ASSERT_FALSE(m_events.empty());
     EXPECT_EQ(m_events.front().type, ChatEventType::Connected);
 
@@ -72,6 +77,49 @@ TEST_F(FakeServer, RegistersAndAnswersPingAndVersion) {
                                               "NOTICE bob :\x01VERSION Zephyrion chat\x01"}));
     // Neither reached the window as an event.
     EXPECT_EQ(m_events.size(), 1u);
+}
+
+TEST_F(FakeServer, NeverGivesThePasswordOverAPlainConnection) {
+    Received(3);
+    m_client.SetSaslPassword("s3cret");
+    // The server offers SASL in two lines; without TLS the client ends the list unasked.
+    ServerSays(":irc.x CAP * LS * :multi-prefix\r\n:irc.x CAP * LS :sasl=PLAIN,EXTERNAL\r\n");
+    EXPECT_EQ(Received(1), (QList<QByteArray>{"CAP END"}));
+    EXPECT_TRUE(m_client.SaslOffered());
+    EXPECT_FALSE(m_client.IsRegistered());
+}
+
+TEST_F(FakeServer, FollowsTheServersLimitsAndSplitsLongMessages) {
+    Received(3);
+    ServerSays(":irc.x 001 alice :Welcome\r\n"
+               ":irc.x 005 alice NICKLEN=30 PREFIX=(ohv)@%+ UTF8ONLY :are supported\r\n"
+               ":alice!~alice@client.example.gr JOIN :#ticker\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_events.back().type == ChatEventType::Join; }, 5000));
+    EXPECT_TRUE(m_client.IsRegistered());
+    EXPECT_EQ(m_client.Support().NickLength(), 30u);
+    EXPECT_EQ(m_client.Support().PrefixSymbols(), "@%+");
+
+    // A server that takes only UTF-8 gets UTF-8.
+    m_client.SendMessage("#ticker", "γεια");
+    EXPECT_EQ(Received(1), (QList<QByteArray>{"PRIVMSG #ticker :γεια"}));
+
+    // 2048 Greek letters: every piece, relayed with the sender's address in front, fits one
+    // line of 512 bytes, and none splits a letter.
+    std::string text;
+    for (int i = 0; i < 1024; ++i) {
+        text += "αβ";
+    }
+    const auto pieces = m_client.SplitMessage("#ticker", text);
+    ASSERT_GE(pieces.size(), 5u);
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        const std::string relayed =
+            ":alice!~alice@client.example.gr PRIVMSG #ticker :" + piece + "\r\n";
+        EXPECT_LE(relayed.size(), 512u);
+        EXPECT_TRUE(IrcText::IsValidUtf8(piece));
+        joined += piece;
+    }
+    EXPECT_EQ(joined, text);
 }
 
 TEST_F(FakeServer, ReportsBrokenLinesAndGoesOn) {
@@ -107,6 +155,62 @@ TEST_F(FakeServer, SendsOneLineACommandInCodePage1253) {
     EXPECT_EQ(Received(1), (QList<QByteArray>{"QUIT :http://www.corvane.gr"}));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return m_events.back().type == ChatEventType::Disconnected; }, 5000));
+}
+
+// SASL PLAIN inside TLS against a server of the test's own, with its own trusted certificate.
+TEST(IrcClientTls, GivesThePasswordWithSaslInsideTls) {
+    if (!QSslSocket::supportsSsl()) {
+        GTEST_SKIP() << "no TLS library for Qt";
+    }
+    TestCertificate certificate;
+    QString error;
+    ASSERT_TRUE(certificate.Make(&error)) << error.toStdString();
+    QSslServer server;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate.Certificate());
+    tls.setPrivateKey(certificate.Key());
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+
+    IrcClient client;
+    client.SetServer("127.0.0.1", server.serverPort());
+    client.SetTls(true);
+    client.AddCaCertificates({certificate.Certificate()});
+    client.SetNickName("alice");
+    client.SetSaslPassword("s3cret");
+    QSignalSpy sasl(&client, &IrcClient::saslFinished);
+    client.Connect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 10000));
+    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+    auto received = [&](int count) {
+        QList<QByteArray> lines;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                while (peer->canReadLine()) {
+                    lines << peer->readLine().trimmed();
+                }
+                return lines.size() >= count;
+            },
+            10000));
+        return lines;
+    };
+    auto says = [&](const QByteArray& bytes) {
+        peer->write(bytes);
+        peer->flush();
+    };
+    EXPECT_EQ(received(3), (QList<QByteArray>{"CAP LS 302", "NICK alice", "USER alice 0 * :"}));
+    says(":irc.x CAP * LS :multi-prefix sasl\r\n");
+    EXPECT_EQ(received(1), (QList<QByteArray>{"CAP REQ :sasl"}));
+    says(":irc.x CAP alice ACK :sasl\r\n");
+    EXPECT_EQ(received(1), (QList<QByteArray>{"AUTHENTICATE PLAIN"}));
+    says("AUTHENTICATE +\r\n");
+    const QByteArray credentials = QByteArray("\0alice\0s3cret", 13).toBase64();
+    EXPECT_EQ(received(1), (QList<QByteArray>{"AUTHENTICATE " + credentials}));
+    says(":irc.x 900 alice alice!a@h alice :You are now logged in\r\n"
+         ":irc.x 903 alice :SASL authentication successful\r\n");
+    EXPECT_EQ(received(1), (QList<QByteArray>{"CAP END"}));
+    ASSERT_TRUE(sasl.count() == 1 || sasl.wait(5000));
+    EXPECT_TRUE(sasl.at(0).at(0).toBool());
 }
 
 TEST(IrcClientConnect, ReportsAServerThatIsNotThere) {

@@ -49,7 +49,12 @@ bool NgircdServer::Start(QString* error) {
 
 bool NgircdServer::StartOnce(QString* error) {
     m_port = FreePort();
-    if (!m_dir.isValid() || m_port == 0) {
+    m_tlsPort = 0;
+    for (int i = 0; !m_certFile.isEmpty() && i < 5 && (m_tlsPort == 0 || m_tlsPort == m_port);
+         ++i) {
+        m_tlsPort = FreePort();
+    }
+    if (!m_dir.isValid() || m_port == 0 || (!m_certFile.isEmpty() && m_tlsPort == 0)) {
         *error = "no folder or port for ngircd";
         return false;
     }
@@ -76,6 +81,15 @@ bool NgircdServer::StartOnce(QString* error) {
                        "DNS = no\n")
                    .arg(m_port)
                    .toUtf8());
+    if (!m_certFile.isEmpty()) {
+        file.write(QString("[SSL]\n"
+                           "CertFile = %1\n"
+                           "KeyFile = %2\n"
+                           "Ports = %3\n")
+                       .arg(m_certFile, m_keyFile)
+                       .arg(m_tlsPort)
+                       .toUtf8());
+    }
     file.close();
     file.setPermissions(file.permissions() | QFile::ReadOther | QFile::ReadGroup);
 

@@ -19,6 +19,11 @@ class NgircdServer {
     static QString Executable();
     static QString MissingMessage();
 
+    // A TLS port beside the plain one, with this certificate and key (before Start).
+    void EnableTls(const QString& certFile, const QString& keyFile) {
+        m_certFile = certFile;
+        m_keyFile = keyFile;
+    }
     // Starts the server and waits until it takes connections.
     bool Start(QString* error);
     // Ends the server (SIGTERM to its process id, SIGKILL if it lingers).
@@ -26,6 +31,7 @@ class NgircdServer {
     bool Running() const;
     int Port() const { return m_port; }
     QString Address() const { return QString("127.0.0.1:%1").arg(m_port); }
+    int TlsPort() const { return m_tlsPort; }
 
   private:
     bool StartOnce(QString* error);
@@ -34,6 +40,9 @@ class NgircdServer {
     QProcess m_process;
     qint64 m_pid = 0;
     int m_port = 0;
+    int m_tlsPort = 0;
+    QString m_certFile;
+    QString m_keyFile;
 };
 
 } // namespace zeph

@@ -10,8 +10,8 @@
 
 namespace zeph {
 
-// Captures the window's message boxes, password questions and opened links; installed for the
-// lifetime of the object.
+// Captures the window's message boxes, password and yes/no questions and opened links; installed
+// for the lifetime of the object.
 class RecordingDesktop final : public ChatDesktop {
   public:
     RecordingDesktop() { SetDesktop(this); }
@@ -22,12 +22,18 @@ class RecordingDesktop final : public ChatDesktop {
         prompts << prompt;
         return password;
     }
+    bool Confirm(QWidget*, const QString& question) override {
+        questions << question;
+        return confirm;
+    }
     void OpenLink(const QUrl& url) override { links.push_back(url); }
 
     QStringList messages;
     QStringList prompts;
     std::vector<QUrl> links;
     std::optional<QString> password; // what the user types into the password box
+    QStringList questions;
+    bool confirm = false; // the answer to every yes/no question
 };
 
 } // namespace zeph

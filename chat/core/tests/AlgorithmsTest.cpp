@@ -57,6 +57,14 @@ TEST(ServerAddress, TakesAnOptionalPort) {
     EXPECT_EQ(ServerAddress::Parse("127.0.0.1:16667", 6667)->host, "127.0.0.1");
     EXPECT_EQ(ServerAddress::Parse("irc.corvane.gr", 6667)->port, 6667);
     EXPECT_EQ(ServerAddress::Parse("::1", 6667)->host, "::1"); // IPv6: no port
+    // TLS: "+port", the usual TLS port, or a TLS default.
+    EXPECT_TRUE(ServerAddress::Parse("irc.x.gr:+7000", 6667)->tls);
+    EXPECT_EQ(ServerAddress::Parse("irc.x.gr:+7000", 6667)->port, 7000);
+    EXPECT_TRUE(ServerAddress::Parse("irc.x.gr:6697", 6667)->tls);
+    EXPECT_TRUE(ServerAddress::Parse("irc.x.gr", 6697)->tls);
+    EXPECT_TRUE(ServerAddress::Parse("irc.x.gr", 7000, true)->tls);
+    EXPECT_FALSE(ServerAddress::Parse("irc.x.gr:6667", 6697)->tls);
+    EXPECT_FALSE(ServerAddress::Parse("irc.x.gr:+", 6667));
     for (const char* bad : {"", "host:", "host:0", "host:70000", "host:12a", "two words"}) {
         EXPECT_FALSE(ServerAddress::Parse(bad, 6667)) << bad;
     }
@@ -141,11 +149,49 @@ TEST(ModeLine, LogsTheChangeAndMovesTheOperatorMark) {
     EXPECT_FALSE(ModeLine::Read(*IrcLine::Parse(":alice MODE alice +i"), "#ticker"));
     // A mode without its argument changes nothing.
     EXPECT_TRUE(
-        ModeLine::Read(*IrcLine::Parse(":a!b@c MODE #ticker +o"), "#ticker")->operators.empty());
+        ModeLine::Read(*IrcLine::Parse(":a!b@c MODE #ticker +o"), "#ticker")->ranks.empty());
 }
 
-TEST(NickRule, PutsV8InFront) {
+TEST(ModeLine, VoiceAndTheServersOwnRanksMoveTheirSymbols) {
+    UserList list = ListOf({"dave", "erin"});
+    ModeLine::Read(*IrcLine::Parse(":op!o@h MODE #ticker +vo dave dave"), "#ticker")->ApplyTo(list);
+    EXPECT_EQ(list.Texts(), (Texts{"@dave", "erin"}));
+    // Losing "@" shows the voice that is still held.
+    ModeLine::Read(*IrcLine::Parse(":op!o@h MODE #ticker -o dave"), "#ticker")->ApplyTo(list);
+    EXPECT_EQ(list.Texts(), (Texts{"+dave", "erin"}));
+
+    // A server with half-operators ("(ohv)@%+"): "h" takes a nickname and shows "%".
+    list.SetPrefixes("ohv", "@%+");
+    const auto half =
+        ModeLine::Read(*IrcLine::Parse(":op!o@h MODE #ticker +hl erin 5"), "#ticker", "ohv");
+    half->ApplyTo(list);
+    EXPECT_EQ(list.Texts(), (Texts{"%erin", "+dave"}));
+}
+
+TEST(NickRule, FallbacksKeepWithinTheServersLimits) {
     EXPECT_EQ(NickRule::AlternativeNick("nikos"), "v8_nikos");
+    EXPECT_EQ(NickRule::AlternativeNick("zephyrion", 9), "v8_zephyr");
+
+    struct Case {
+        const char* refused;
+        std::size_t longest;
+        std::optional<std::string> fallback;
+    };
+    const Case cases[] = {
+        {"zephyrion_demo", 9, "zephyrion"},
+        {"Νίκος", 9, "zephyrion"}, // nothing Latin left: the program's own name
+        {"Νίκος_7", 9, "_7"},      // what the protocol allows of it
+        {"9lives", 9, "lives"},    // no digit in front
+        {"-dash", 30, "dash"},
+        {"nikos", 9, std::nullopt}, // valid: refused for another reason
+        {"v8_v8_v8_", 9, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NickRule::AcceptableNick(c.refused, c.longest), c.fallback) << c.refused;
+    }
+    EXPECT_TRUE(NickRule::IsValid("a[b]{c}|^", 9));
+    EXPECT_FALSE(NickRule::IsValid("zephyrion_demo", 9));
+    EXPECT_FALSE(NickRule::IsValid("Νίκος", 30));
 }
 
 } // namespace
