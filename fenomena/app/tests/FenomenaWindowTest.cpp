@@ -237,8 +237,8 @@ class FenomenaWindowTest : public QObject {
         QCOMPARE(chart->Series().homeMatches, 2);
         QCOMPARE(chart->Series().awayMatches, 2);
 
-        // The grid's single-team view, home then away, holds the same counts.
-        window.ListBox1Click();
+        // The grid's single-team view of the team chosen, home then away, holds the same counts.
+        window.ListBox1->item(0)->setSelected(true);
         for (const bool home : {true, false}) {
             window.CheckBox1->setChecked(home);
             window.ComboBox1Change();
