@@ -3,6 +3,7 @@
 #include "ComputeStatistics.h"
 #include "GridOutput.h"
 #include "MaroviaData.h"
+#include "ProgramFolder.h"
 
 #include <cstdio>
 #include <memory>
@@ -12,7 +13,7 @@ namespace zeph {
 namespace {
 
 constexpr const char* Usage =
-    "Χρήση: zephyrion-cli outcome-stats --folder ΦΑΚΕΛΟΣ [--championship ΚΩΔΙΚΟΣ] "
+    "Χρήση: zephyrion-cli outcome-stats [--folder ΦΑΚΕΛΟΣ] [--championship ΚΩΔΙΚΟΣ] "
     "[--sign 1|X|2] [--json]\n";
 
 // "1", "X" (Latin or Greek) and "2" as 0, 1, 2.
@@ -58,7 +59,7 @@ std::optional<Options> Parse(const Arguments& args) {
         }
     }
     if (options.folder.empty()) {
-        return std::nullopt;
+        options.folder = ProgramFolder(); // the one the programs use
     }
     return options;
 }

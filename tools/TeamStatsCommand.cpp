@@ -5,6 +5,7 @@
 #include "Events.h"
 #include "FenomenaData.h"
 #include "GridOutput.h"
+#include "ProgramFolder.h"
 #include "SingleTeamCount.h"
 #include "TeamGrid.h"
 #include "TeamList.h"
@@ -17,7 +18,7 @@ namespace zeph {
 namespace {
 
 constexpr const char* Usage =
-    "Χρήση: zephyrion-cli team-stats --folder ΦΑΚΕΛΟΣ (--event ΓΕΓΟΝΟΣ | --team ΟΜΑΔΑ) "
+    "Χρήση: zephyrion-cli team-stats [--folder ΦΑΚΕΛΟΣ] (--event ΓΕΓΟΝΟΣ | --team ΟΜΑΔΑ) "
     "[--away] [--json]\n"
     "  ΓΕΓΟΝΟΣ: 1, X, 2, ημίχρονο/τελικό (1-1 … 2-2) ή σκορ (0-0 … 4-4);\n"
     "  τα 1-1, 1-2, 2-1, 2-2 είναι ημίχρονο/τελικό, ως σκορ γράφονται score:1-1.\n";
@@ -49,7 +50,10 @@ std::optional<Options> Parse(const Arguments& args) {
             return std::nullopt;
         }
     }
-    if (options.folder.empty() || options.event.has_value() == options.team.has_value()) {
+    if (options.folder.empty()) {
+        options.folder = ProgramFolder(); // the one the programs use
+    }
+    if (options.event.has_value() == options.team.has_value()) {
         return std::nullopt;
     }
     return options;
