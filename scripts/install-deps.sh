@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the suite needs to build, run and test, when any is missing.
 set -eu
 PACKAGES="g++ make cmake pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang-format xvfb xauth python3 locales ngircd"
+          clang-format xvfb xauth python3 locales ngircd desktop-file-utils"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -29,9 +29,7 @@ for name in zephyrion zephyrion-marovia zephyrion-bathmoi zephyrion-fenomena zep
     [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "icon $icon missing"
     exec=$(sed -n 's/^Exec=//p' "$desktop")
     [ -x "$prefix/bin/$exec" ] || fail "$name.desktop starts $exec, not an entry point"
-    if command -v desktop-file-validate >/dev/null 2>&1; then
-        desktop-file-validate "$desktop" || fail "$name.desktop does not validate"
-    fi
+    desktop-file-validate "$desktop" || fail "$name.desktop does not validate"
 done
 
 # A new player: nothing but a HOME.
