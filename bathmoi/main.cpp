@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     zeph::InstallGreekQtTranslation();
+    QGuiApplication::setDesktopFileName("zephyrion-bathmoi"); // its menu entry and icon
     zeph::PrepareProgramFolder(); // a per-user folder is filled from the demo folder the first time
     QApplication::setApplicationName("bathmoi");
     zeph::bathmoi::SetProgramFormats();

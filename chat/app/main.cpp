@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
 #endif
     QApplication application(argc, argv);
     zeph::InstallGreekQtTranslation();
+    QGuiApplication::setDesktopFileName("zephyrion-chat"); // its menu entry and icon
     zeph::PrepareProgramFolder(); // a per-user folder is filled from the demo folder the first time
     QApplication::setApplicationName("Chat");
     QApplication::setApplicationDisplayName("Chat");

@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     zeph::InstallGreekQtTranslation();
+    QGuiApplication::setDesktopFileName("zephyrion-fenomena"); // its menu entry and icon
     zeph::PrepareProgramFolder(); // a per-user folder is filled from the demo folder the first time
     QApplication::setApplicationName("fenomena");
     zeph::fenomena::SetProgramFormats();

@@ -60,6 +60,7 @@ int CouponMatches(zeph::MainWindow& window) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     zeph::InstallGreekQtTranslation();
+    QGuiApplication::setDesktopFileName("zephyrion"); // its menu entry and icon
     zeph::SetProcessFormats();
     const bool quitWhenReady = std::getenv("ZEPHYRION_QUIT_WHEN_READY") != nullptr;
     PrintedMessages printed;
