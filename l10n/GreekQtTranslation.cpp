@@ -265,6 +265,9 @@ QString GreekQtTranslator::translate(const char* context, const char* sourceText
 void InstallGreekQtTranslation() {
     static GreekQtTranslator translator;
     QCoreApplication::installTranslator(&translator);
+    // The desktop's own file dialogs follow the desktop's language, which need not be Greek:
+    // Qt's dialogs, with the texts above, are used everywhere instead.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
 } // namespace zeph

@@ -17,8 +17,8 @@ class GreekQtTranslator final : public QTranslator {
                       const char* disambiguation = nullptr, int n = -1) const override;
 };
 
-// Installs the Greek texts in the running application; every program calls it right after
-// creating its application object.
+// Installs the Greek texts in the running application and turns the desktop's native dialogs
+// off; every program calls it right after creating its application object.
 void InstallGreekQtTranslation();
 
 } // namespace zeph

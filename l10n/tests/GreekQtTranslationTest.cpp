@@ -41,7 +41,10 @@ class GreekQtTranslationTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { InstallGreekQtTranslation(); }
+    void initTestCase() {
+        InstallGreekQtTranslation();
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+    }
 
     void dialogsSpeakGreek() {
         QPrinter printer;
@@ -65,10 +68,9 @@ class GreekQtTranslationTest : public QObject {
                  return box;
              },
              {"Εντάξει", "Άκυρο"}},
-            {"open dialog",
+            {"open dialog", // as the programs make it: Qt's dialog, not the desktop's
              [] {
                  auto box = std::make_unique<QFileDialog>(nullptr, "Ανοιγμα Αρχείων");
-                 box->setOption(QFileDialog::DontUseNativeDialog);
                  box->setAcceptMode(QFileDialog::AcceptOpen);
                  return box;
              },
@@ -76,7 +78,6 @@ class GreekQtTranslationTest : public QObject {
             {"save dialog",
              [] {
                  auto box = std::make_unique<QFileDialog>(nullptr, "Σώσιμο");
-                 box->setOption(QFileDialog::DontUseNativeDialog);
                  box->setAcceptMode(QFileDialog::AcceptSave);
                  return box;
              },
