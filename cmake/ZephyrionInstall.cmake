@@ -15,6 +15,7 @@ set(ZEPHYRION_ENTRY_POINTS
     "zephyrion:zephyrion" "zephyrion-cli:zephyrion-cli" "Marovia:zephyrion-marovia"
     "bathmoi:zephyrion-bathmoi" "fenomena:zephyrion-fenomena" "chat:zephyrion-chat")
 set(ZEPHYRION_ENTRY_DIR ${CMAKE_BINARY_DIR}/entry-points)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/man)
 file(MAKE_DIRECTORY ${ZEPHYRION_ENTRY_DIR})
 foreach(entry IN LISTS ZEPHYRION_ENTRY_POINTS)
     string(REPLACE ":" ";" pair "${entry}")
@@ -62,3 +63,15 @@ install(FILES ${ZEPHYRION_DIST_DIR}/debian/copyright DESTINATION share/doc/zephy
 execute_process(COMMAND gzip -9nc ${ZEPHYRION_DIST_DIR}/debian/changelog
                 OUTPUT_FILE ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION share/doc/zephyrion)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${ZEPHYRION_DIST_DIR}/debian/changelog)
+
+# A manual page for each entry point, compressed as Debian wants them.
+foreach(entry IN LISTS ZEPHYRION_ENTRY_POINTS)
+    string(REGEX REPLACE "^[^:]*:" "" command "${entry}")
+    execute_process(COMMAND gzip -9nc ${ZEPHYRION_DIST_DIR}/man/${command}.1
+                    OUTPUT_FILE ${CMAKE_BINARY_DIR}/man/${command}.1.gz)
+    install(FILES ${CMAKE_BINARY_DIR}/man/${command}.1.gz DESTINATION share/man/man1)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${ZEPHYRION_DIST_DIR}/man/${command}.1)
+endforeach()
