@@ -75,3 +75,5 @@ foreach(entry IN LISTS ZEPHYRION_ENTRY_POINTS)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                  ${ZEPHYRION_DIST_DIR}/man/${command}.1)
 endforeach()
+install(FILES ${ZEPHYRION_DIST_DIR}/debian/lintian-overrides DESTINATION share/lintian/overrides
+        RENAME zephyrion)
