@@ -1,4 +1,6 @@
 // bathmoi: the standings of a championship before a chosen date.
+#include "GreekQtTranslation.h"
+#include "ProgramFolder.h"
 #include "ProgramFormats.h"
 #include "StandingsWindow.h"
 
@@ -6,6 +8,9 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    zeph::InstallGreekQtTranslation();
+    QGuiApplication::setDesktopFileName("zephyrion-bathmoi"); // its menu entry and icon
+    zeph::PrepareProgramFolder(); // a per-user folder is filled from the demo folder the first time
     QApplication::setApplicationName("bathmoi");
     zeph::bathmoi::SetProgramFormats();
     zeph::bathmoi::StandingsWindow window;

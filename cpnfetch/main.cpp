@@ -2,12 +2,15 @@
 // the program folder up to date for the next start of the main program.
 #include "CouponUpdateWindow.h"
 #include "Deployment.h"
+#include "GreekQtTranslation.h"
 #include "ProgramFolder.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    zeph::InstallGreekQtTranslation();
+    zeph::PrepareProgramFolder(); // a per-user folder is filled from the demo folder the first time
     QApplication::setApplicationName("cpnfetch");
     zeph::ReadDeploymentValues();
     zeph::CouponUpdateWindow window(QString::fromStdString(zeph::ProgramFolder()),

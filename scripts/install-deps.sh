@@ -3,7 +3,7 @@
 set -eu
 PACKAGES="g++ make cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev
           libgmock-dev libbenchmark-dev clang-format xvfb xauth python3 locales ngircd openssl
-          poppler-utils"
+          poppler-utils desktop-file-utils"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

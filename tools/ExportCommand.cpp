@@ -23,7 +23,7 @@ namespace zeph {
 namespace {
 
 constexpr const char* Usage =
-    "Χρήση: zephyrion-cli export --folder ΦΑΚΕΛΟΣ [--html ΑΡΧΕΙΟ] [--xml ΑΡΧΕΙΟ] [--csv ΑΡΧΕΙΟ]\n"
+    "Χρήση: zephyrion-cli export [--folder ΦΑΚΕΛΟΣ] [--html ΑΡΧΕΙΟ] [--xml ΑΡΧΕΙΟ] [--csv ΑΡΧΕΙΟ]\n"
     "  τουλάχιστον ένα από τα --html, --xml, --csv\n";
 
 struct Options {
@@ -52,7 +52,10 @@ std::optional<Options> Parse(const Arguments& args) {
             return std::nullopt;
         }
     }
-    if (options.folder.empty() || (!options.html && !options.xml && !options.csv)) {
+    if (options.folder.empty()) {
+        options.folder = ProgramFolder(); // the one the programs use
+    }
+    if (!options.html && !options.xml && !options.csv) {
         return std::nullopt;
     }
     return options;

@@ -4,6 +4,7 @@
 #include "GridOutput.h"
 #include "MaroviaData.h"
 #include "OddsBands.h"
+#include "ProgramFolder.h"
 
 #include <cstdio>
 #include <memory>
@@ -13,7 +14,7 @@ namespace zeph {
 namespace {
 
 constexpr const char* Usage =
-    "Χρήση: zephyrion-cli outcome-stats --folder ΦΑΚΕΛΟΣ [--championship ΚΩΔΙΚΟΣ] "
+    "Χρήση: zephyrion-cli outcome-stats [--folder ΦΑΚΕΛΟΣ] [--championship ΚΩΔΙΚΟΣ] "
     "[--sign 1|X|2] [--json | --chart]\n"
     "  --chart  οι ομάδες αποδόσεων του γραφήματος (JSON): πόσο συχνά ήρθε το σημείο και πόσο\n"
     "           το υπόσχονταν οι αποδόσεις χωρίς το περιθώριο\n";
@@ -64,7 +65,7 @@ std::optional<Options> Parse(const Arguments& args) {
         }
     }
     if (options.folder.empty()) {
-        return std::nullopt;
+        options.folder = ProgramFolder(); // the one the programs use
     }
     return options;
 }

@@ -5,6 +5,7 @@
 #include "Events.h"
 #include "FenomenaData.h"
 #include "GridOutput.h"
+#include "ProgramFolder.h"
 #include "SingleTeamCount.h"
 #include "TeamEventsSeries.h"
 #include "TeamGrid.h"
@@ -18,7 +19,7 @@ namespace zeph {
 namespace {
 
 constexpr const char* Usage =
-    "Χρήση: zephyrion-cli team-stats --folder ΦΑΚΕΛΟΣ (--event ΓΕΓΟΝΟΣ | --team ΟΜΑΔΑ) "
+    "Χρήση: zephyrion-cli team-stats [--folder ΦΑΚΕΛΟΣ] (--event ΓΕΓΟΝΟΣ | --team ΟΜΑΔΑ) "
     "[--away] [--json]\n"
     "       zephyrion-cli team-stats --folder ΦΑΚΕΛΟΣ --team ΟΜΑΔΑ --chart\n"
     "  --chart  τα 37 γεγονότα της ομάδας εντός και εκτός έδρας, όπως το γράφημα (JSON)\n"
@@ -55,8 +56,10 @@ std::optional<Options> Parse(const Arguments& args) {
             return std::nullopt;
         }
     }
-    if (options.folder.empty() || options.event.has_value() == options.team.has_value() ||
-        (options.chart && !options.team)) {
+    if (options.folder.empty()) {
+        options.folder = ProgramFolder(); // the one the programs use
+    }
+    if (options.event.has_value() == options.team.has_value() || (options.chart && !options.team)) {
         return std::nullopt;
     }
     return options;

@@ -1,6 +1,8 @@
 // The chat program: one window, the room of the suite's players.
 #include "ChatWindow.h"
 #include "Deployment.h"
+#include "GreekQtTranslation.h"
+#include "ProgramFolder.h"
 
 #include <QApplication>
 
@@ -10,6 +12,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
     QApplication application(argc, argv);
+    zeph::InstallGreekQtTranslation();
+    QGuiApplication::setDesktopFileName("zephyrion-chat"); // its menu entry and icon
+    zeph::PrepareProgramFolder(); // a per-user folder is filled from the demo folder the first time
     QApplication::setApplicationName("Chat");
     QApplication::setApplicationDisplayName("Chat");
     zeph::ReadDeploymentValues(); // zephyrion.ini of the program folder, when there is one

@@ -1,5 +1,7 @@
 // fenomena: per-team counts of results and scores. The splash stays up while the main window
 // reads the match database and shows its first view; then the message loop runs.
+#include "GreekQtTranslation.h"
+#include "ProgramFolder.h"
 #include "ProgramFormats.h"
 #include "SplashWindow.h"
 #include "TeamEventsWindow.h"
@@ -8,6 +10,9 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    zeph::InstallGreekQtTranslation();
+    QGuiApplication::setDesktopFileName("zephyrion-fenomena"); // its menu entry and icon
+    zeph::PrepareProgramFolder(); // a per-user folder is filled from the demo folder the first time
     QApplication::setApplicationName("fenomena");
     zeph::fenomena::SetProgramFormats();
 

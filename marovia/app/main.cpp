@@ -1,6 +1,7 @@
 // Marovia: outcome statistics of the past matches. The splash reads the data, the statistics
 // window computes its first view, then the splash goes and the message loop runs.
 #include "FlagPictures.h"
+#include "GreekQtTranslation.h"
 #include "MaroviaData.h"
 #include "ProgramFolder.h"
 #include "ProgramFormats.h"
@@ -13,6 +14,9 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    zeph::InstallGreekQtTranslation();
+    QGuiApplication::setDesktopFileName("zephyrion-marovia"); // its menu entry and icon
+    zeph::PrepareProgramFolder(); // a per-user folder is filled from the demo folder the first time
     QApplication::setApplicationName("Marovia");
     zeph::marovia::SetProgramFormats();
 

@@ -95,8 +95,8 @@ TEST_F(CliExportTest, WritesTheThreeExportsOfTheCurrentCoupon) {
 }
 
 TEST_F(CliExportTest, RefusesWrongArgumentsAndFoldersWithoutDatabase) {
-    EXPECT_EQ(Cli("export --folder " + Folder()), 2); // nothing to write
-    EXPECT_EQ(Cli("export --html x.html"), 2);
+    EXPECT_EQ(Cli("export --folder " + Folder()), 2);             // nothing to write
+    EXPECT_EQ(Cli("export --folder " + Folder() + " --html"), 2); // no file name
     EXPECT_EQ(Cli("export --folder " + Folder() + "/none --html " + Folder() + "/x.html"), 1);
     EXPECT_EQ(Cli("export --folder " + Folder() + " --csv " + Folder() + "/no/such/x.csv"), 1);
 }

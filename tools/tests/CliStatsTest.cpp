@@ -82,6 +82,11 @@ TEST_F(CliStats, OutcomeStatsPrintsMaroviasGrid) {
     EXPECT_EQ(lines[1], "1\t2\t66,67%\t\t\t\t\t\t\t\t");
     EXPECT_EQ(lines[2], "X\t1\t33,33%\t1,5\t2\t2\t100,00%\t\t\t\t");
     EXPECT_EQ(lines[3], "2\t0\t\t2,1\t1\t\t\t1\t100,00%\t\t");
+    // Without --folder the tool reads the program folder, here the one ZEPHYRION_FOLDER names.
+    const CliRun byDefault = RunCommandLine("ZEPHYRION_FOLDER=" + m_dir.string() + " " +
+                                            ZEPHYRION_CLI + " outcome-stats 2>/dev/null");
+    EXPECT_EQ(byDefault.status, 0);
+    EXPECT_EQ(byDefault.out, run.out);
 
     const CliRun england = Cli("outcome-stats " + Folder() + " --championship ΑΓ1 --sign X");
     ASSERT_EQ(england.status, 0);
@@ -153,7 +158,7 @@ TEST_F(CliStats, ChartSeriesAsJson) {
 }
 
 TEST_F(CliStats, RefusesWhatItCannotDo) {
-    EXPECT_EQ(Cli("outcome-stats").status, 2);
+    EXPECT_EQ(Cli("outcome-stats --folder").status, 2);
     EXPECT_EQ(Cli("outcome-stats " + Folder() + " --sign 3").status, 2);
     EXPECT_EQ(Cli("outcome-stats " + Folder() + " --championship ΙΤ1").status, 2);
     EXPECT_EQ(Cli("outcome-stats --folder " + (m_dir / "nowhere").string()).status, 1);

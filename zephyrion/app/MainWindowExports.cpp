@@ -194,10 +194,11 @@ void MainWindow::KouponiExcelClick() {
 
 // --- Companion programs --------------------------------------------------------------------
 
-// Started from the program folder without arguments and not waited for; a tested file that
-// is missing is reported instead.
+// Started without arguments and not waited for, from the folder of this executable, where the
+// suite's programs lie side by side; a tested file that is missing is reported instead. They
+// run in the program folder and find it as this program did.
 void MainWindow::StartCompanion(CompanionLauncher::Program program) {
-    const CompanionLauncher::Plan plan = CompanionLauncher::Prepare(program, ProgramFolder());
+    const CompanionLauncher::Plan plan = CompanionLauncher::Prepare(program, ExecutableFolder());
     if (!plan.message.empty()) {
         Messages().Inform(this, Text(plan.message));
         return;

@@ -147,6 +147,7 @@ class MainWindowChecksTest : public QObject {
         QVERIFY(m_folder.isValid());
         WriteDatabase();
         SetProgramFolder(m_folder.path().toStdString());
+        SetExecutableFolder(m_folder.path().toStdString()); // the launched programs
         m_messages = AnsweringMessages();
         SetMessages(&m_messages);
         SetProcessFormats();

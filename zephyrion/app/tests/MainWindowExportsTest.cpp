@@ -154,6 +154,7 @@ class MainWindowExportsTest : public QObject {
                   static_cast<std::streamsize>(records.size() * sizeof(MatchRecord)));
         out.close();
         SetProgramFolder(m_folder.path().toStdString());
+        SetExecutableFolder(m_folder.path().toStdString()); // the launched programs
         SetProcessFormats();
         QVERIFY(m_slipdrv.Load());
         QVERIFY(m_slipset.Load());
