@@ -1,10 +1,12 @@
 // The chat program: one window, the room of the suite's players.
 #include "ChatWindow.h"
 #include "Deployment.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
 #ifdef ZEPHYRION_CHAT_WEBENGINE
     // The live-score web view shares its drawing context with the window.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -3,10 +3,12 @@
 #include "ProgramFormats.h"
 #include "SplashWindow.h"
 #include "TeamEventsWindow.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
     QApplication application(argc, argv);
     QApplication::setApplicationName("fenomena");
     zeph::fenomena::SetProgramFormats();

@@ -6,12 +6,14 @@
 #include "ProgramFormats.h"
 #include "SplashWindow.h"
 #include "StatisticsWindow.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 
 #include <memory>
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
     QApplication application(argc, argv);
     QApplication::setApplicationName("Marovia");
     zeph::marovia::SetProgramFormats();

@@ -9,10 +9,12 @@
 #include "ScoreOddsWindow.h"
 #include "SplashWindow.h"
 #include "SuperGroupsWindow.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
     QApplication application(argc, argv);
     zeph::SetProcessFormats();
     zeph::ReadDeploymentValues(); // zephyrion.ini of the program folder, when there is one
