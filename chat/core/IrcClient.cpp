@@ -146,7 +146,11 @@ void IrcClient::SocketError(QAbstractSocket::SocketError error) {
 }
 
 void IrcClient::SocketReadyRead() {
-    m_pending.append(m_socket->readAll());
+    ReceiveBytes(m_socket->readAll());
+}
+
+void IrcClient::ReceiveBytes(const QByteArray& bytes) {
+    m_pending.append(bytes);
     qsizetype end = 0;
     while ((end = m_pending.indexOf('\n')) >= 0) {
         QByteArray line = m_pending.left(end);
@@ -157,7 +161,7 @@ void IrcClient::SocketReadyRead() {
         if (!line.isEmpty()) {
             ProcessLine(line);
         }
-        if (!IsActive()) {
+        if (m_wasConnected && !IsActive()) {
             return; // a handler closed the connection
         }
     }
