@@ -20,14 +20,14 @@ bool StagedFiles::Commit(std::string* error, std::vector<std::string>* replaced)
         std::string problem;
         if (!file->Commit(&problem)) {
             if (error != nullptr) {
-                *error = problem;
+                *error = problem + (problem.ends_with('.') ? "" : ".");
                 if (!done.empty()) {
-                    *error += ". Είχαν ήδη αντικατασταθεί:";
+                    *error += " Είχαν ήδη αντικατασταθεί:";
                     for (const std::string& name : done) {
                         *error += " " + name;
                     }
                 } else {
-                    *error += ". Δεν αντικαταστάθηκε κανένα αρχείο.";
+                    *error += " Δεν αντικαταστάθηκε κανένα αρχείο.";
                 }
             }
             Discard();

@@ -320,7 +320,8 @@ bool Importer::Write() {
         fs::create_directories(target.parent_path(), ec);
         std::string error;
         if (!staged.Stage(target.string(), bytes, &error)) {
-            m_report.note(error + ". Δεν άλλαξα κανένα αρχείο του φακέλου.");
+            m_report.note(error + (error.ends_with('.') ? "" : ".") +
+                          " Δεν άλλαξα κανένα αρχείο του φακέλου.");
             return false;
         }
     }
