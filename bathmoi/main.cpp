@@ -3,10 +3,12 @@
 #include "ProgramFolder.h"
 #include "ProgramFormats.h"
 #include "StandingsWindow.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
     QApplication application(argc, argv);
     zeph::InstallGreekQtTranslation();
     QGuiApplication::setDesktopFileName("zephyrion-bathmoi"); // its menu entry and icon

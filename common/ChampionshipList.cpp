@@ -4,6 +4,8 @@
 #include "FileIo.h"
 #include "TextHelpers.h"
 
+#include <unistd.h>
+
 namespace zeph {
 namespace {
 
@@ -21,7 +23,10 @@ ChampionshipList::LoadReport ChampionshipList::Load(const std::string& path) {
     m_entries.clear();
     if (!FileExists(path)) {
         LoadReport report;
-        report.message = "Δεν μπορώ να βρώ το αρχείο" + path;
+        // Something else of that name (a folder, a FIFO) is there but is no list.
+        report.found = ::access(path.c_str(), F_OK) == 0;
+        report.message =
+            report.found ? NotRegularFileMessage(path) : "Δεν μπορώ να βρώ το αρχείο" + path;
         return report;
     }
     std::string error;
@@ -38,6 +43,7 @@ ChampionshipList::LoadReport ChampionshipList::Load(const std::string& path) {
 ChampionshipList::LoadReport ChampionshipList::Parse(std::string_view bytes) {
     LoadReport report;
     report.found = true;
+    report.ok = true;
     m_entries.clear();
     m_entries.reserve(Capacity);
     std::size_t pos = 0;

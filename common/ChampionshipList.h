@@ -21,6 +21,7 @@ class ChampionshipList {
 
     struct LoadReport {
         bool found = false;
+        bool ok = false; // the file was read (lines beyond the 100th may have been left out)
         std::size_t ignoredLines = 0; // lines beyond the 100th
         std::string message;          // Greek text for the player; empty when all is well
     };

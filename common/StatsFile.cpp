@@ -21,7 +21,9 @@ template <typename T> void Append(std::string& out, const T& value) {
 
 std::string Damaged(const std::string& path) {
     return "Το αρχείο " + path +
-           " είναι κατεστραμμένο: τα δεδομένα του δεν φτάνουν όσο λέει η αρχή του.";
+           " είναι κατεστραμμένο: το μέγεθός του δεν είναι όσο λένε τα πλήθη ομάδων και αγώνων "
+           "στην "
+           "αρχή του.";
 }
 
 } // namespace
@@ -66,7 +68,10 @@ StatsFile::ReadReport StatsFile::Parse(std::string_view bytes, int matchLimit,
         sizeof(header) +
         static_cast<std::uint64_t>(std::max<std::int64_t>(matches, 0)) * sizeof(StatsMatch);
     const std::uint64_t teamNamesAt = namesAt + sizeof(StatsNameList);
-    if (matches < 0 || bytes.size() < teamNamesAt + sizeof(StatsNameList)) {
+    // The counts give the size exactly (the never-read trailer may be missing): a count off
+    // by one would read names as matches and matches as names.
+    const std::uint64_t whole = teamNamesAt + sizeof(StatsNameList) + sizeof(StatsTrailer);
+    if (matches < 0 || (bytes.size() != whole && bytes.size() != whole - sizeof(StatsTrailer))) {
         report.message = Damaged(path);
         return report;
     }

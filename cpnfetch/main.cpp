@@ -4,10 +4,12 @@
 #include "Deployment.h"
 #include "GreekQtTranslation.h"
 #include "ProgramFolder.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
     QApplication application(argc, argv);
     zeph::InstallGreekQtTranslation();
     zeph::PrepareProgramFolder(); // a per-user folder is filled from the demo folder the first time

@@ -259,7 +259,9 @@ int GenerateCommand(const Arguments& args) {
     }
     tables->ContraTable().RecomputeGroupCount();
 
-    std::signal(SIGINT, OnInterrupt);
+    // Ctrl-C cancels the run; afterwards it is back with the handler that removes the
+    // temporary copy of a file being written.
+    const auto previousHandler = std::signal(SIGINT, OnInterrupt);
     bool finished = false;
     {
         TerminalProgress progress(*tables, FullSystemSize(*tables, read.settings));
@@ -267,7 +269,7 @@ int GenerateCommand(const Arguments& args) {
                                                odds.get(), CouponTables::Slots));
         finished = generator.Run(read.settings, &progress);
     }
-    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGINT, previousHandler == SIG_ERR ? SIG_DFL : previousHandler);
     if (!finished || g_interrupted != 0) {
         std::fprintf(stderr, "Ακυρώθηκε· δεν γράφτηκε αρχείο.\n");
         return ExitCancelled;

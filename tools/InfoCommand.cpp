@@ -87,7 +87,7 @@ int DatabaseInfo(const std::string& path) {
 int ChampionshipInfo(const std::string& path) {
     ChampionshipList list;
     const auto report = list.Load(path);
-    if (!report.found) {
+    if (!report.ok) { // missing, unreadable or too large
         std::fprintf(stderr, "%s\n", report.message.c_str());
         return ExitFailed;
     }

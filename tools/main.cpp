@@ -1,6 +1,7 @@
 // zephyrion-cli: the suite's readers and computations without windows. It only reads the data
 // files it is given, unless a subcommand exists to write one.
 #include "Command.h"
+#include "TemporaryFiles.h"
 
 #include <cstdio>
 #include <cstring>
@@ -69,6 +70,7 @@ void PrintUsage(std::FILE* out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         PrintUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? zeph::ExitUsage : zeph::ExitOk;

@@ -3,10 +3,12 @@
 #include "Deployment.h"
 #include "GreekQtTranslation.h"
 #include "ProgramFolder.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
 #ifdef ZEPHYRION_CHAT_WEBENGINE
     // The live-score web view shares its drawing context with the window.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

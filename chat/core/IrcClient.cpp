@@ -268,9 +268,17 @@ void IrcClient::SocketError(QAbstractSocket::SocketError error) {
 }
 
 void IrcClient::SocketReadyRead() {
-    m_pending.append(m_socket->readAll());
+    ReceiveBytes(m_socket->readAll());
+}
+
+void IrcClient::ReceiveBytes(const QByteArray& bytes) {
+    // Only the bytes just arrived can end a line: the pending ones were searched before, so a
+    // long line arriving in small pieces is not searched again and again.
+    qsizetype from = m_pending.size();
+    m_pending.append(bytes);
     qsizetype end = 0;
-    while ((end = m_pending.indexOf('\n')) >= 0) {
+    while ((end = m_pending.indexOf('\n', from)) >= 0) {
+        from = 0;
         QByteArray line = m_pending.left(end);
         m_pending.remove(0, end + 1);
         if (line.endsWith('\r')) {
@@ -279,7 +287,7 @@ void IrcClient::SocketReadyRead() {
         if (!line.isEmpty()) {
             ProcessLine(line);
         }
-        if (!IsActive()) {
+        if (m_wasConnected && !IsActive()) {
             return; // a handler closed the connection
         }
     }

@@ -84,6 +84,9 @@ class IrcClient : public QObject {
 
     // Handles one received line without its CR LF, as the socket does for every line.
     void ProcessLine(const QByteArray& bytes);
+    // Takes bytes as they arrive from the socket, in pieces of any size, and handles every
+    // line they complete.
+    void ReceiveBytes(const QByteArray& bytes);
 
   signals:
     // The connection could not be made; `reason` in Greek.

@@ -107,7 +107,16 @@ TEST(StatsFileReader, ClipsRefusesAndNeverReadsPastTheFile) {
     const std::int32_t maxCount = INT32_MAX;
     std::memcpy(huge.data() + 1, &maxCount, 4);
     const std::string full = many.bytes();
+    std::string oneMore = full;
+    std::string oneLess = full;
+    const std::int32_t thirtyOne = 31;
+    const std::int32_t twentyNine = 29;
+    std::memcpy(oneMore.data() + 1, &thirtyOne, 4);
+    std::memcpy(oneLess.data() + 1, &twentyNine, 4);
     const Case refused[] = {
+        {"one match more than the file holds", oneMore},
+        {"one match less than the file holds", oneLess},
+        {"longer than its counts", full + std::string(5000, 'x')},
         {"52 teams", tooManyTeams},
         {"negative match count", negative},
         {"match count beyond the file", huge},
@@ -122,10 +131,8 @@ TEST(StatsFileReader, ClipsRefusesAndNeverReadsPastTheFile) {
         EXPECT_EQ(read.MatchCount(), 0) << c.what;
         EXPECT_EQ(read.TeamCount(), 0) << c.what;
     }
-    // Without its carried trailer the file is still whole enough; longer than its header
-    // promises, it is read only as far as the header says.
+    // Without its carried, never-read trailer the file is still whole.
     EXPECT_TRUE(read.Parse(full.substr(0, full.size() - 251), 50, "t.stt").ok);
-    EXPECT_TRUE(read.Parse(full + std::string(5000, 'x'), 50, "t.stt").ok);
     EXPECT_EQ(read.MatchCount(), 30);
 }
 

@@ -5,10 +5,12 @@
 #include "ProgramFormats.h"
 #include "SplashWindow.h"
 #include "TeamEventsWindow.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
     QApplication application(argc, argv);
     zeph::InstallGreekQtTranslation();
     QGuiApplication::setDesktopFileName("zephyrion-fenomena"); // its menu entry and icon

@@ -1,10 +1,11 @@
 #include "FlagPictures.h"
 
+#include "FileIo.h"
+
 #include "FlagPrefixes.h"
 
 #include <QBitmap>
 #include <QColor>
-#include <QFileInfo>
 
 namespace zeph::marovia {
 
@@ -14,7 +15,7 @@ void FlagPictures::LoadFlagBitmaps(const std::string& folder) {
         QPixmap& picture = m_pictures[i];
         picture = QPixmap();
         const QString path = QString::fromStdString(folder + FlagFileName(static_cast<int>(i)));
-        if (!QFileInfo::exists(path) || !picture.load(path)) {
+        if (!FileExists(path.toStdString()) || !picture.load(path)) {
             picture = QPixmap();
             continue;
         }

@@ -7,12 +7,14 @@
 #include "ProgramFormats.h"
 #include "SplashWindow.h"
 #include "StatisticsWindow.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 
 #include <memory>
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
     QApplication application(argc, argv);
     zeph::InstallGreekQtTranslation();
     QGuiApplication::setDesktopFileName("zephyrion-marovia"); // its menu entry and icon

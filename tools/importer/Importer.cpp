@@ -13,6 +13,7 @@
 #include "Pictures.h"
 #include "Preferences.h"
 #include "SeasonStatistics.h"
+#include "StagedFiles.h"
 #include "StatsFile.h"
 
 #include <algorithm>
@@ -285,16 +286,30 @@ bool Importer::Write() {
         m_report.note(message);
         return false;
     }
+    // Every file is written beside its target first and renamed into place only when all of
+    // them are on the disk, so a full disk leaves the folder exactly as it was.
+    StagedFiles staged;
     for (const auto& [name, bytes] : m_files) {
         const fs::path target = folder / name;
         std::error_code ec;
         fs::create_directories(target.parent_path(), ec);
         std::string error;
-        if (!WriteFileAtomically(target.string(), bytes, &error)) {
-            m_report.note(error);
+        if (!staged.Stage(target.string(), bytes, &error)) {
+            m_report.note(error + (error.ends_with('.') ? "" : ".") +
+                          " Δεν άλλαξα κανένα αρχείο του φακέλου.");
             return false;
         }
-        m_report.written.push_back(name);
+    }
+    std::string error;
+    std::vector<std::string> replaced;
+    const bool committed = staged.Commit(&error, &replaced);
+    // The files are renamed in the order they were staged.
+    for (std::size_t i = 0; i < replaced.size() && i < m_files.size(); ++i) {
+        m_report.written.push_back(m_files[i].first);
+    }
+    if (!committed) {
+        m_report.note(error);
+        return false;
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -84,6 +85,25 @@ TEST_F(CliInfo, RefusesWhatItCannotRead) {
     EXPECT_EQ(Cli("info " + (m_dir / "picture.bmp").string()).status, 2);
     EXPECT_EQ(Cli("info " + (m_dir / "zephyrion.dat").string()).status, 1);
     EXPECT_EQ(Cli("nonsense").status, 2);
+}
+
+// A FIFO in place of a data file must be refused at once, not waited on; `timeout` turns a
+// hang into status 124. A list too large or unreadable is an error like any other.
+TEST_F(CliInfo, RefusesFifosAndBadListsWithStatusOne) {
+    for (const char* name : {"zephyrion.dat", "krathnow.txt", "a.plu", "a.obs", "a.asc", "a.axb"}) {
+        const fs::path fifo = m_dir / name;
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0) << name;
+        const CliRun run = RunCommandLine("timeout 10 " + std::string(ZEPHYRION_CLI) + " info " +
+                                          fifo.string() + " 2>&1");
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_NE(run.out.find("δεν είναι κανονικό αρχείο"), std::string::npos) << name << run.out;
+        fs::remove(fifo);
+    }
+    const std::string large = Write("krathnow.txt", std::string(2 << 20, 'x'));
+    EXPECT_EQ(Cli("info " + large).status, 1);
+    fs::remove(large);
+    fs::create_directory(m_dir / "krathnow.txt");
+    EXPECT_EQ(Cli("info " + (m_dir / "krathnow.txt").string()).status, 1);
 }
 
 } // namespace

@@ -37,8 +37,11 @@ std::string Compact(const std::string& json) {
 class CliStandingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_folder =
-            fs::temp_directory_path() / ("zcli-standings-test-" + std::to_string(::getpid()));
+        // One folder per test and process: ctest runs the tests of this file side by side.
+        m_folder = fs::temp_directory_path() /
+                   ("zcli-standings-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "-" + std::to_string(::getpid()));
         fs::create_directories(m_folder);
         // Α won at home on 01/03, lost away to Γ (1-3) on 10/03; Δ never played.
         StatsFile file;

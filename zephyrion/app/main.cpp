@@ -17,6 +17,7 @@
 #include "ScoreOddsWindow.h"
 #include "SplashWindow.h"
 #include "SuperGroupsWindow.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -58,6 +59,7 @@ int CouponMatches(zeph::MainWindow& window) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zeph::TidyTemporaryFiles(); // copies left by interrupted saves; none left by a signal
     QApplication application(argc, argv);
     zeph::InstallGreekQtTranslation();
     QGuiApplication::setDesktopFileName("zephyrion"); // its menu entry and icon

@@ -15,6 +15,22 @@ std::string ShortFileMessage(const std::string& what, std::size_t size) {
 
 } // namespace
 
+std::string Preferences::DropUnusableFontSizes(const std::string& what) {
+    int dropped = 0;
+    for (std::int32_t& size : m_fontSizes) {
+        if (size < 0 || size > MaxFontSize) {
+            size = 0;
+            ++dropped;
+        }
+    }
+    if (dropped == 0) {
+        return {};
+    }
+    return "Το αρχείο " + what + " έχει " + std::to_string(dropped) +
+           " μεγέθη γραμματοσειράς έξω από τα όρια 1 έως " + std::to_string(MaxFontSize) +
+           "· στη θέση τους μπαίνει το κανονικό μέγεθος.";
+}
+
 LoadReport Preferences::Load(const std::string& path) {
     clear();
     LoadReport report;
@@ -33,6 +49,7 @@ LoadReport Preferences::Load(const std::string& path) {
         return report;
     }
     report.records = 1;
+    report.message = DropUnusableFontSizes(path);
     return report;
 }
 
@@ -47,6 +64,7 @@ LoadReport Preferences::LoadBytes(std::span<const std::uint8_t> bytes) {
     }
     std::memcpy(static_cast<void*>(this), bytes.data(), RecordSize);
     report.records = 1;
+    report.message = DropUnusableFontSizes(FileName);
     return report;
 }
 

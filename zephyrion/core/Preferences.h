@@ -33,6 +33,9 @@ class Preferences {
     static constexpr const char* FileName = "zephyrion.prf";
     static constexpr int Entries = 101;   // colours, font names, font colours, font styles
     static constexpr int FontSizes = 100; // font sizes 0..99
+    // A larger size (or a negative one) read from a file becomes 0, the grid's own size: a
+    // font of 2^31 - 1 points would leave the grid blank.
+    static constexpr std::int32_t MaxFontSize = 72;
 
     static constexpr int MarkedOutcome = 59;  // an outcome marked for the system
     static constexpr int CurrentContra = 60;  // an outcome of the current contra
@@ -86,6 +89,8 @@ class Preferences {
     std::span<const std::uint8_t, RecordSize> bytes() const;
 
   private:
+    // Puts 0 in place of every size outside 0..MaxFontSize; the player's message, or "".
+    std::string DropUnusableFontSizes(const std::string& what);
     static constexpr bool IsEntry(int index) { return index >= 0 && index < Entries; }
     static constexpr bool CheckLayout();
 

@@ -15,7 +15,10 @@ class CouponCsv {
     static PageText Page(const CouponGrid& grid);
     // A cell as the line holds it: as shown, or in double quotes (quotes doubled) when it
     // holds a ";", a quote or a line break, so that it stays one field.
-    static std::string Field(const std::string& text);
+    static std::string Field(const std::string& shown);
+    // A cell that a spreadsheet would run as a formula (a text starting with "=", "+", "-",
+    // "@", a tab or a CR) gets a leading apostrophe; numbers such as "-1,5" stay as they are.
+    static std::string Neutralised(const std::string& text);
 };
 
 } // namespace zeph

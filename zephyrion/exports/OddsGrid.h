@@ -27,14 +27,14 @@ class OddsGrid {
     // Negative rows or columns are ignored.
     void SetCell(int row, int col, std::string text);
 
-    bool operator==(const OddsGrid&) const = default;
+    // The same size and the same texts, however the cells came to be stored.
+    bool operator==(const OddsGrid& other) const;
 
   private:
-    void Resize(int rows, int columns);
-
     int m_rows = 0;
     int m_columns = 0;
-    std::vector<std::string> m_cells; // row by row
+    // Row by row, each only as long as its last written cell; the rest of the grid is empty.
+    std::vector<std::vector<std::string>> m_cells;
 };
 
 } // namespace zeph

@@ -1,8 +1,9 @@
 #include "GridPixmaps.h"
 
+#include "FileIo.h"
+
 #include <QBitmap>
 #include <QColor>
-#include <QFileInfo>
 
 namespace zeph {
 namespace {
@@ -21,7 +22,7 @@ void GridPixmaps::Load(const std::string& folder) {
         }
         const QString path = QString::fromStdString(folder) +
                              QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        if (!QFileInfo::exists(path) || !pixmap.load(path)) {
+        if (!FileExists(path.toStdString()) || !pixmap.load(path)) {
             pixmap = QPixmap();
             continue;
         }

@@ -1,26 +1,19 @@
 #include "BlockReader.h"
 
+#include "FileIo.h"
+
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zeph {
 
-BlockReader::BlockReader(const std::string& path)
-    : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (m_fd < 0) {
-        m_exists = errno != ENOENT && errno != ENOTDIR;
-        m_failed = true;
-        return;
-    }
-    m_exists = true;
-    struct stat info {};
-    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        m_failed = true;
-        return;
-    }
-    m_size = static_cast<std::uint64_t>(info.st_size);
+BlockReader::BlockReader(const std::string& path) {
+    const OpenedFile opened = OpenRegularFile(path);
+    m_exists = opened.exists;
+    m_fd = opened.fd;
+    m_size = opened.size;
+    m_failed = m_fd < 0;
+    m_openError = opened.error;
 }
 
 BlockReader::~BlockReader() {

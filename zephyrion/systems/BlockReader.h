@@ -23,6 +23,8 @@ class BlockReader {
     bool Good() const { return Opened() && !m_short && !m_failed; }
     bool Short() const { return m_short; }   // a field ran past the end of the file
     bool Failed() const { return m_failed; } // the file could not be read
+    // Why the file could not be opened (not there, not a regular file, ...), in Greek.
+    const std::string& OpenError() const { return m_openError; }
     std::uint64_t FileSize() const { return m_size; }
     std::uint64_t Offset() const { return m_offset; }
     std::uint64_t Remaining() const { return m_size - m_offset; }
@@ -44,6 +46,7 @@ class BlockReader {
     bool m_failed = false;
     std::uint64_t m_size = 0;
     std::uint64_t m_offset = 0;
+    std::string m_openError;
 };
 
 } // namespace zeph

@@ -52,7 +52,9 @@ LoadReport GroupFile::Read(const std::string& path, ContraGroup& scratch) {
     in.ReadValue(upper);
     if (!in.Good()) {
         report.ok = false;
-        report.message = in.Short() ? ShortFileMessage(path) : CannotReadMessage(path);
+        report.message = in.Short()               ? ShortFileMessage(path)
+                         : in.OpenError().empty() ? CannotReadMessage(path)
+                                                  : in.OpenError();
         return report;
     }
     scratch.SetContraCount(count);

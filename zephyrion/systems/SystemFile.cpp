@@ -6,6 +6,7 @@
 #include "FileMessages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace zeph {
@@ -47,6 +48,30 @@ std::string CheckColumns(const ColumnStore& columns) {
         if (entries > SystemColumn::MaxEntries) {
             return "η στήλη " + std::to_string(j + 1) + " δηλώνει " + std::to_string(entries) +
                    " σημεία, ενώ χωράει ως " + std::to_string(SystemColumn::MaxEntries);
+        }
+        const double odds = columns.Column(j).OddsProduct();
+        if (!std::isfinite(odds) || odds < 0) {
+            return "η στήλη " + std::to_string(j + 1) + " έχει άκυρη απόδοση";
+        }
+    }
+    return {};
+}
+
+// Odds of the coupon's matches that are not numbers (NaN, infinite) or negative would turn
+// every sum of money into nonsense.
+std::string CheckCouponOdds(std::span<const MatchRecord> coupon) {
+    for (const MatchRecord& record : coupon) {
+        if (record.mkod == 0) {
+            continue; // an empty slot: whatever it holds is never used
+        }
+        const double fixed[] = {record.oddsMhmix, record.oddsMht, record.oddsMsimio};
+        const bool bad = std::any_of(std::begin(record.apod), std::end(record.apod),
+                                     [](double v) { return !std::isfinite(v) || v < 0; }) ||
+                         std::any_of(std::begin(fixed), std::end(fixed),
+                                     [](double v) { return !std::isfinite(v) || v < 0; });
+        if (bad) {
+            return "ο αγώνας με κωδικό " + std::to_string(record.mkod) +
+                   " του κουπονιού έχει άκυρη απόδοση";
         }
     }
     return {};
@@ -153,7 +178,7 @@ LoadReport SystemFile::Read(const std::string& path, SystemImage& image) {
         LoadReport report;
         report.found = in.Exists();
         report.ok = false;
-        report.message = CannotReadMessage(path);
+        report.message = in.OpenError().empty() ? CannotReadMessage(path) : in.OpenError();
         return report;
     }
     auto failed = [&in, &path] {
@@ -179,6 +204,10 @@ LoadReport SystemFile::Read(const std::string& path, SystemImage& image) {
         return failed();
     }
 
+    const std::string oddsProblem = CheckCouponOdds(image.Coupon());
+    if (!oddsProblem.empty()) {
+        return Refused(BadFileMessage(path, oddsProblem));
+    }
     std::array<int, ContraTable::Groups> counts = {};
     std::copy(rawCounts.begin(), rawCounts.end(), counts.begin());
     const std::string countProblem = CheckCounts(image.selected->TableCount(), groupCount, counts);

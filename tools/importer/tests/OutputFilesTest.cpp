@@ -226,5 +226,26 @@ TEST_F(OutputFolder, NeverOverwritesWithoutForce) {
     EXPECT_EQ(Read("krathnow.txt"), FileOf(forced, "krathnow.txt"));
 }
 
+TEST_F(OutputFolder, ForcedImportReplacesAllOrNothing) {
+    std::ofstream(m_folder / "zephyrion.dat") << "old database";
+    Importer importer = Build(true);
+    // The last file to be written cannot be replaced: nothing else may be either.
+    const std::string last = importer.files().back().first;
+    std::filesystem::create_directories((m_folder / last).parent_path());
+    std::ofstream(m_folder / last) << "kept";
+    std::filesystem::permissions(m_folder / last, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(importer.Write());
+    EXPECT_EQ(Read("zephyrion.dat"), "old database");
+    EXPECT_EQ(Read(last), "kept");
+    EXPECT_TRUE(importer.report().written.empty());
+    EXPECT_NE(importer.report().messages.back().find(last), std::string::npos);
+    int entries = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder)) {
+        EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+        ++entries;
+    }
+    EXPECT_EQ(entries, last.find('/') == std::string::npos ? 2 : 3); // no copy left behind
+}
+
 } // namespace
 } // namespace zeph

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zeph {
@@ -168,6 +169,36 @@ TEST_F(PreferencesTest, ApodDodIsReadWholeOrNotAtAll) {
     EXPECT_FALSE(refused.message.empty());
     EXPECT_FALSE(apod.Loaded());
     EXPECT_EQ(apod.bytes()[0], 0);
+}
+
+// A size no font can have (here 2^31 - 1 points, which left the grid blank) falls back to the
+// grid's own size with a message; sizes in range stay.
+TEST_F(PreferencesTest, UnusableFontSizesFallBackWithAMessage) {
+    auto bytes = RawRecord();
+    Put<std::int32_t>(bytes, 11012 + 3 * 4, 0x7FFFFFFF);
+    Put<std::int32_t>(bytes, 11012 + 4 * 4, -12);
+    Put<std::int32_t>(bytes, 11012 + 5 * 4, 72);
+    Preferences prefs;
+    for (const LoadReport& report :
+         {prefs.Load(WriteFile("zephyrion.prf", bytes)), prefs.LoadBytes(bytes)}) {
+        EXPECT_TRUE(report.ok);
+        EXPECT_NE(report.message.find("2 μεγέθη γραμματοσειράς"), std::string::npos)
+            << report.message;
+        EXPECT_EQ(prefs.FontSize(3), 0);
+        EXPECT_EQ(prefs.FontSize(4), 0);
+        EXPECT_EQ(prefs.FontSize(5), 72);
+    }
+    EXPECT_EQ(prefs.LoadBytes(RawRecord()).message, "");
+}
+
+TEST_F(PreferencesTest, AFifoIsRefusedWithoutWaiting) {
+    const std::string path = (m_dir / "zephyrion.prf").string();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    Preferences prefs;
+    const LoadReport report = prefs.Load(path); // would block for ever on a blocking open
+    EXPECT_TRUE(report.found);
+    EXPECT_FALSE(report.ok);
+    EXPECT_NE(report.message.find("δεν είναι κανονικό αρχείο"), std::string::npos);
 }
 
 } // namespace

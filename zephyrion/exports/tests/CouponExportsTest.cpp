@@ -195,5 +195,26 @@ TEST_F(CouponExportsTest, FilesAreCodePage1253WithCrLf) {
     EXPECT_EQ(error, "Δεν μπορώ να γράψω το αρχείο /nonexistent-folder/Kupouni.csv");
 }
 
+TEST(CouponCsvCells, FormulaLikeTextsAreNeutralised) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"+cmd|'/C calc'!A0", "'+cmd|'/C calc'!A0"},
+        {"=1+1", "'=1+1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"-2+3", "'-2+3"},
+        {"\t=1", "'\t=1"},
+        {"=HYPERLINK(\"x;y\")", "\"'=HYPERLINK(\"\"x;y\"\")\""}, // then quoted as usual
+        {"-1,5", "-1,5"},
+        {"+2", "+2"},
+        {"3.10", "3.10"},
+        {"-", "-"},
+        {"1-0", "1-0"},
+        {"ΑΕΚ", "ΑΕΚ"},
+        {"", ""},
+    };
+    for (const auto& [cell, field] : cases) {
+        EXPECT_EQ(CouponCsv::Field(cell), field) << cell;
+    }
+}
+
 } // namespace
 } // namespace zeph::testing

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <sys/resource.h>
 
 namespace zeph {
@@ -372,6 +373,16 @@ TEST(SystemFileTest, DamagedFilesChangeNothing) {
         {"667 selected matches", false, put(376162, std::uint16_t{667}), "667 επιλεγμένους"},
         {"column index -2", false, put(column - 4, std::int32_t{-2}), "αρνητικό πλήθος"},
         {"a column of 11 entries", false, put(column + 156, std::uint8_t{11}), "11 σημεία"},
+        {"a column with NaN odds", false,
+         put(column + 64, std::numeric_limits<double>::quiet_NaN()), "άκυρη απόδοση"},
+        {"a coupon match with infinite odds", false,
+         [](std::string& f) {
+             const std::size_t slot = 30 + 7 * sizeof(MatchRecord);
+             PutValue(f, slot + offsetof(MatchRecord, mkod), std::uint16_t{117});
+             PutValue(f, slot + offsetof(MatchRecord, apod) + 8,
+                      std::numeric_limits<double>::infinity());
+         },
+         "κωδικό 117"},
         {"group of 252 contras", true, put(0, std::int32_t{252}), "252 κόντρες"},
         {"group of -1 contras", true, put(0, std::int32_t{-1}), "-1 κόντρες"},
         {"group ends inside its hit flags", true, cut(4 + 2 * 39962 + 5), "τελειώνει πριν"},
