@@ -164,7 +164,7 @@ class TerminalProgress final : public GeneratorObserver {
         }
     }
 
-    void ProcessEvents() override {
+    void AtProgressPoint() override {
         if (g_interrupted != 0) {
             m_tables.RequestCancel();
         }
