@@ -119,8 +119,6 @@ struct AnalyticJob {
     std::unique_ptr<CommandsOnHold> hold; // released on the window's thread
 };
 
-namespace {} // namespace
-
 AnalyticCheckWindow::AnalyticCheckWindow(SharedTables& tables, QWidget* parent)
     : QWidget(parent, Qt::Window), m_tables(tables) {
     setObjectName("Tdialoges");

@@ -358,9 +358,11 @@ bool SystemGenerator::RunParallel() {
             chunkReady.notify_all();
         }
     };
+    // With similarity the merging thread has a core's worth of work of its own.
+    const int workerCount = similarity ? std::max(1, threads - 1) : threads;
     std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t) {
+    workers.reserve(static_cast<std::size_t>(workerCount));
+    for (int t = 0; t < workerCount; ++t) {
         workers.emplace_back(work);
     }
 
