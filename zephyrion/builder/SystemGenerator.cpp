@@ -333,8 +333,11 @@ bool SystemGenerator::RunParallel() {
     // are ever read again: the workers then count candidates per progress point only.
     std::atomic<bool> countsOnly{!similarity && m_in.keepEvery < 0};
 
+    // A worker fills a range of its own and swaps it into the slot when done, so that no two
+    // threads ever write to neighbouring memory.
     const auto work = [&] {
         ChunkEvaluator evaluator(m_in);
+        ChunkResult own;
         std::unique_lock lock(mutex);
         for (;;) {
             roomForWork.wait(
@@ -343,17 +346,18 @@ bool SystemGenerator::RunParallel() {
                 return;
             }
             Slot& slot = slots[handedOut % window];
-            if (!cursor.Next(slot.chunk.range)) {
+            if (!cursor.Next(own.range)) {
                 cursorDone = true;
                 chunkReady.notify_all();
                 roomForWork.notify_all();
                 return;
             }
             ++handedOut;
-            slot.chunk.withColumns = !countsOnly.load();
+            own.withColumns = !countsOnly.load();
             lock.unlock();
-            evaluator.Evaluate(slot.chunk, stop);
+            evaluator.Evaluate(own, stop);
             lock.lock();
+            std::swap(slot.chunk, own);
             slot.ready = true;
             chunkReady.notify_all();
         }

@@ -471,9 +471,12 @@ AnalyticCheck::Result RunThreads(std::span<const SystemColumn> columns,
     std::uint64_t merged = 0;
     std::atomic<bool> stop{false};
 
+    // A worker walks into a tally of its own and swaps it into the slot when done, so that no
+    // two threads ever write to neighbouring memory.
     const auto work = [&] {
         Walk walk(columns, request);
         std::vector<int> chosen(static_cast<std::size_t>(k) + 1);
+        Slot own;
         std::unique_lock lock(mutex);
         for (;;) {
             roomForWork.wait(lock, [&] {
@@ -486,15 +489,17 @@ AnalyticCheck::Result RunThreads(std::span<const SystemColumn> columns,
             Slot& slot = slots[range % window];
             lock.unlock();
             const std::uint64_t first = range * perRange;
-            slot.tally = AnalyticCheck::Result();
-            slot.points.clear();
+            own.tally = AnalyticCheck::Result();
+            own.points.clear();
             Unrank(binomials, n, k, first, chosen);
-            walk.Sets(chosen, std::min(perRange, sets - first), first, slot.tally, {},
+            walk.Sets(chosen, std::min(perRange, sets - first), first, own.tally, {},
                       [&](const AnalyticCheck::Progress& progress) {
-                          slot.points.push_back(progress);
+                          own.points.push_back(progress);
                           return !stop.load(std::memory_order_relaxed);
                       });
             lock.lock();
+            std::swap(slot.tally, own.tally);
+            std::swap(slot.points, own.points);
             slot.ready = true;
             if (range == merged) {
                 rangeReady.notify_one();
