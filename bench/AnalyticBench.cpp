@@ -2,9 +2,12 @@
 //   (a) N 20, K 10, L 4, 2000 columns: both loops run whole;
 //   (b) N 30, K 12, L 6, 20000 columns: the fast check runs whole, the literal loop over the
 //       first sets only (it would take hours), and both are compared on those sets.
-// Prints column examinations (pairs) per second, the ratio, and whether the results agree.
+// First (b) on one thread against every core, then the project's check (on every core) against
+// the literal loop. Prints column examinations (pairs) per second, the ratios, and whether the
+// results agree.
 //
-//   zbench_analytic [--quick]   (--quick: (b) reduced on the fast side too, for a smoke run)
+//   zbench_analytic [--quick | --threads]   (--quick: (b) reduced on the fast side too, for a
+//                                            smoke run; --threads: one thread against all only)
 #include "AnalyticCheck.h"
 #include "LiteralAnalyticCheck.h"
 
@@ -12,9 +15,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <numeric>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -56,14 +61,17 @@ class StopAfter final : public AnalyticCheck::Observer {
 struct Timed {
     AnalyticCheck::Result result;
     double seconds = 0;
+    double cpuSeconds = 0; // of every thread
     double Rate() const { return static_cast<double>(result.counts.pairs) / seconds; }
 };
 
 template <typename Run> Timed Time(Run run) {
     Timed timed;
+    const std::clock_t cpu = std::clock();
     const auto start = std::chrono::steady_clock::now();
     timed.result = run();
     timed.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    timed.cpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
     return timed;
 }
 
@@ -77,6 +85,21 @@ void Row(const char* name, const Timed& timed, const char* side) {
                 side, static_cast<unsigned long long>(timed.result.counts.sets),
                 static_cast<unsigned long long>(timed.result.counts.pairs), timed.seconds,
                 timed.Rate(), static_cast<unsigned long long>(timed.result.counts.lost));
+}
+
+// One thread against every core, the whole walk.
+void Threads(const char* name, const AnalyticCheck::Request& request, int columns,
+             std::uint64_t sets) {
+    const auto store = RandomSystem(request.matches, request.length, columns, 20240611);
+    StopAfter all(sets);
+    const Timed one = Time([&] { return AnalyticCheck::Run(*store, request, &all, 1); });
+    Row(name, one, "1 thread");
+    const Timed every = Time([&] { return AnalyticCheck::Run(*store, request, &all, 0); });
+    Row(name, every, "all");
+    std::printf("    all threads (%u) / one: %.2fx   cpu s %.2f / %.2f   results: %s\n",
+                std::thread::hardware_concurrency(), one.seconds / every.seconds, one.cpuSeconds,
+                every.cpuSeconds, Same(one.result, every.result) ? "identical" : "DIFFERENT");
+    std::fflush(stdout);
 }
 
 void Compare(const char* name, const AnalyticCheck::Request& request, int columns,
@@ -104,6 +127,11 @@ void Compare(const char* name, const AnalyticCheck::Request& request, int column
 
 int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const bool threadsOnly = argc > 1 && std::strcmp(argv[1], "--threads") == 0;
+    Threads("(b) N 30, K 12, L 6, 20000 columns", {6, 30, 12}, 20000, quick ? 200000 : 0);
+    if (threadsOnly) {
+        return 0;
+    }
     Compare("(a) N 20, K 10, L 4, 2000 columns", {4, 20, 10}, 2000, 0, 0);
     Compare("(b) N 30, K 12, L 6, 20000 columns", {6, 30, 12}, 20000, 2000, quick ? 200000 : 0);
     return 0;

@@ -1,8 +1,10 @@
-// The system generator against the literal steps of its definition, in one process on the same
-// systems, and on the plain 30 × 3 system against a bare loop that only steps the combinations
-// and the outcome odometer and counts. Prints columns per second and the ratios.
+// The system generator on one thread against every core, then (on every core) against the
+// literal steps of its definition, in one process on the same systems, and on the plain 30 × 3
+// system against a bare loop that only steps the combinations and the outcome odometer and
+// counts. Prints columns per second and the ratios.
 //
-//   zbench_generator [--quick]   (--quick: fewer positions, for a smoke run)
+//   zbench_generator [--quick | --threads]   (--quick: fewer positions, for a smoke run;
+//                                             --threads: one thread against all only)
 #include "LiteralGenerator.h"
 #include "SystemGenerator.h"
 #include "TestSystem.h"
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <string>
@@ -128,19 +131,25 @@ struct Figures {
     std::uint64_t columns = 0;
     std::uint64_t accepted = 0;
     double seconds = 0;
+    double cpuSeconds = 0; // of every thread, in the fastest repeat
     double Rate() const { return static_cast<double>(columns) / seconds; }
 };
 
-template <typename Generator> Figures Measure(TestSystem& system, int repeats, bool whole = true) {
+// `threads` 0: one per core.
+template <typename Generator>
+Figures Measure(TestSystem& system, int repeats, bool whole = true, int threads = 0) {
     Figures best;
     for (int r = 0; r < repeats; ++r) {
         Generator generator(system.Tables(), system.Odds());
         if constexpr (std::is_same_v<Generator, zeph::SystemGenerator>) {
             generator.SetCountWholeCombinations(whole);
+            generator.SetThreads(threads);
         }
+        const std::clock_t cpu = std::clock();
         const double seconds = Seconds([&] { generator.Run(system.settings); });
         if (r == 0 || seconds < best.seconds) {
             best.seconds = seconds;
+            best.cpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
         }
     }
     best.columns = system.Tables().SystemCounters().FullCount().value();
@@ -161,12 +170,49 @@ void Row(const char* name, const Figures& fast, const Figures& literal) {
     std::fflush(stdout);
 }
 
+// One thread against every core on the same system.
+void ThreadsRow(const char* name, TestSystem& system, int repeats) {
+    const Figures one = Measure<zeph::SystemGenerator>(system, repeats, true, 1);
+    const Figures all = Measure<zeph::SystemGenerator>(system, repeats, true, 0);
+    std::printf("%-34s %14llu %12llu %14.3e %14.3e %9.2fx  (%d threads; cpu s %.2f / %.2f)\n", name,
+                static_cast<unsigned long long>(all.columns),
+                static_cast<unsigned long long>(all.accepted), one.Rate(), all.Rate(),
+                all.Rate() / one.Rate(), zeph::SystemGenerator::AllCores(), one.cpuSeconds,
+                all.cpuSeconds);
+    if (one.columns != all.columns || one.accepted != all.accepted) {
+        std::printf("  !! one thread counted %llu / %llu\n",
+                    static_cast<unsigned long long>(one.columns),
+                    static_cast<unsigned long long>(one.accepted));
+    }
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const bool threadsOnly = argc > 1 && std::strcmp(argv[1], "--threads") == 0;
     const int positionsA = quick ? 20 : 30;
     const int positionsB = quick ? 12 : 16;
+
+    // One thread against every core: the contra-heavy system (b), with and without the
+    // similarity filter, whose comparison stays on the merging thread.
+    std::printf("%-34s %14s %12s %14s %14s %10s\n", "system", "columns", "kept", "1 thr col/s",
+                "all thr col/s", "ratio");
+    {
+        TestSystem system;
+        SetB(system, positionsB);
+        ThreadsRow("(b) 2-3 outcomes, 3 × 40 contras", system, 3);
+        AddTerms(system);
+        ThreadsRow("(c) (b) + odds, symmetry, altern.", system, 3);
+        system.settings.similarityLimit = 5;
+        system.settings.similarityWindow = 20;
+        ThreadsRow("(d) (c) + similarity 5-άρι, W 20", system, 3);
+    }
+    if (threadsOnly) {
+        return 0;
+    }
+    std::printf("\n");
     std::printf("%-34s %14s %12s %14s %14s %10s\n", "system", "columns", "kept", "fast col/s",
                 "literal col/s", "ratio");
 

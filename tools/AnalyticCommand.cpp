@@ -16,6 +16,7 @@ namespace zeph {
 namespace {
 
 constexpr int ExitCancelled = 130; // as after Ctrl-C
+constexpr int MaxThreads = 1024;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
@@ -26,7 +27,7 @@ extern "C" void OnAnalyticInterrupt(int) {
 int Usage(const std::string& problem) {
     std::fprintf(stderr,
                  "%s\nΧρήση: zephyrion-cli analytic ΣΥΣΤΗΜΑ.plu --length L --matches N --hits K "
-                 "[--json]\n",
+                 "[--threads N] [--json]\n",
                  problem.c_str());
     return ExitUsage;
 }
@@ -70,6 +71,7 @@ class TerminalProgress final : public AnalyticCheck::Observer {
 int AnalyticCommand(const Arguments& args) {
     std::string input;
     bool json = false;
+    int threads = 0; // one per core
     AnalyticCheck::Request request{-1, -1, -1};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -81,6 +83,10 @@ int AnalyticCommand(const Arguments& args) {
         if (number != nullptr && hasValue) {
             if (!ParseWhole(args[++i], 0, AnalyticCheck::MaxMatches, *number)) {
                 return Usage("Το " + arg + " είναι αριθμός από 0 έως 666");
+            }
+        } else if (arg == "--threads" && hasValue) {
+            if (!ParseWhole(args[++i], 1, MaxThreads, threads)) {
+                return Usage("Το --threads είναι αριθμός από 1 έως " + std::to_string(MaxThreads));
             }
         } else if (arg == "--json") {
             json = true;
@@ -112,7 +118,7 @@ int AnalyticCommand(const Arguments& args) {
     AnalyticCheck::Result result;
     {
         TerminalProgress progress(AnalyticTexts::Sets(request.matches, request.hits));
-        result = AnalyticCheck::Run(system.tables->ColumnStore(), request, &progress);
+        result = AnalyticCheck::Run(system.tables->ColumnStore(), request, &progress, threads);
     }
     std::signal(SIGINT, SIG_DFL);
     if (!result.finished) {

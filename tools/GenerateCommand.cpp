@@ -22,6 +22,7 @@ namespace zeph {
 namespace {
 
 constexpr int ExitCancelled = 130; // as after Ctrl-C
+constexpr int MaxThreads = 1024;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
@@ -46,13 +47,14 @@ struct Options {
     std::string window = "1";
     bool consecutive = false;
     std::vector<SuperGroupOption> superGroups;
+    int threads = 0; // 0: one per core
 };
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr,
                  "%s\nΧρήση: zephyrion-cli generate ΣΥΣΤΗΜΑ.plu -o ΕΞΟΔΟΣ.plu [--odds ΑΠΟ:ΕΩΣ] "
                  "[--every N] [--similarity L --window W] [--consecutive] "
-                 "[--supergroup Ο,Ο,...:ΑΠΟ:ΕΩΣ]...\n",
+                 "[--supergroup Ο,Ο,...:ΑΠΟ:ΕΩΣ]... [--threads N]\n",
                  problem.c_str());
     return ExitUsage;
 }
@@ -129,6 +131,10 @@ std::string ParseOptions(const Arguments& args, Options& options) {
             }
         } else if (arg == "--window" && hasValue) {
             options.window = value();
+        } else if (arg == "--threads" && hasValue) {
+            if (!WholeNumber(value(), 1, MaxThreads, options.threads)) {
+                return "Το --threads είναι αριθμός από 1 έως " + std::to_string(MaxThreads);
+            }
         } else if (arg == "--consecutive") {
             options.consecutive = true;
         } else if (arg == "--supergroup" && hasValue) {
@@ -164,7 +170,7 @@ class TerminalProgress final : public GeneratorObserver {
         }
     }
 
-    void ProcessEvents() override {
+    void AtProgressPoint() override {
         if (g_interrupted != 0) {
             m_tables.RequestCancel();
         }
@@ -267,6 +273,7 @@ int GenerateCommand(const Arguments& args) {
         TerminalProgress progress(*tables, FullSystemSize(*tables, read.settings));
         SystemGenerator generator(*tables, std::span<const MatchRecord, CouponTables::Slots>(
                                                odds.get(), CouponTables::Slots));
+        generator.SetThreads(options.threads);
         finished = generator.Run(read.settings, &progress);
     }
     std::signal(SIGINT, previousHandler == SIG_ERR ? SIG_DFL : previousHandler);

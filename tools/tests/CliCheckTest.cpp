@@ -100,6 +100,10 @@ TEST_F(CliCheck, AnalyticPrintsTheCountsAndTheElevenRows) {
     EXPECT_NE(run.out.find("\n2\t0 - 3\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n10\t0 - 0\n"), std::string::npos) << run.out;
 
+    const CliRun threads =
+        Cli("analytic " + File("system.plu") + " --length 2 --matches 4 --hits 2 --threads 3");
+    EXPECT_EQ(threads.out, run.out);
+
     const CliRun json =
         Cli("analytic " + File("system.plu") + " --length 2 --matches 4 --hits 2 --json");
     ASSERT_EQ(json.status, 0) << json.out;
@@ -153,6 +157,8 @@ TEST_F(CliCheck, RefusesWhatDoesNotRead) {
         {"analytic " + File("system.plu") + " --length 3 --matches 9 --hits 2", 1,
          "Εχεις λιγότερους αγώνες απο αυτούς που ζητάς"},
         {"analytic " + File("system.plu") + " --length x --matches 9 --hits 2", 2, "--length"},
+        {"analytic " + File("system.plu") + " --length 2 --matches 9 --hits 2 --threads 0", 2,
+         "--threads"},
         {"slips " + File("system.plu") + " --win 112:1", 2, "--out"},
     };
     for (const auto& c : cases) {

@@ -94,6 +94,8 @@ TEST_F(CliGenerate, TakesTheWindowValuesAsOptions) {
         {"--similarity 2 --window 1", 11 + 2}, // four triples share two entries
         {"--supergroup 0,1:3:5", 0},           // two empty groups satisfy at most 2
         {"--supergroup 0,1:2:2", 17},
+        {"--threads 1 --every 5", 3},
+        {"--threads 3 --similarity 2 --window 1", 11 + 2},
     };
     for (const auto& c : cases) {
         const CliRun run = Generate(File("in.plu") + " -o " + File("out.plu") + " " + c.options);
@@ -110,6 +112,7 @@ TEST_F(CliGenerate, RefusesBadOptionsAndUnreadableFiles) {
     EXPECT_EQ(Generate(File("in.plu") + " -o x --similarity 11").status, 2);    // 2..9
     EXPECT_EQ(Generate(File("in.plu") + " -o x --supergroup 7:0:1").status, 2); // groups 0..6
     EXPECT_EQ(Generate(File("in.plu") + " -o x --every abc").status, 2);
+    EXPECT_EQ(Generate(File("in.plu") + " -o x --threads 0").status, 2);
     EXPECT_EQ(Generate(File("missing.plu") + " -o " + File("out.plu")).status, 1);
     EXPECT_FALSE(fs::exists(File("out.plu")));
 }

@@ -4,8 +4,8 @@
 #include "AnalyticTexts.h"
 #include "CommandsOnHold.h"
 #include "SharedTables.h"
+#include "WorkerRun.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -18,7 +18,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <optional>
+#include <atomic>
+#include <memory>
+#include <vector>
 
 namespace zeph {
 namespace {
@@ -52,46 +54,70 @@ QLabel* ValueLabel(const char* name, QWidget* parent) {
     return label;
 }
 
-// The window at the check's progress points. A point comes every 65536 column examinations,
-// many thousands of times a second on a large system, so pending messages run only when 20 ms
-// have passed since they last ran; "Ακύρωση Διαλογής" can only be chosen then.
-class WindowProgress final : public AnalyticCheck::Observer {
-  public:
-    static constexpr qint64 MessageIntervalMs = 20;
+} // namespace
 
-    WindowProgress(AnalyticCheckWindow& window, const QWidget* mainWindow, SharedTables& tables,
-                   double sets)
-        : m_window(window), m_mainWindow(mainWindow), m_tables(tables), m_sets(sets) {
-        m_sinceMessages.start();
+// The check's progress points, on the worker thread. A point comes every 65536 column
+// examinations, many thousands of times a second on a large system, so the counts go to the
+// window (by a queued call) only when 20 ms have passed since they last went. The cancel flag
+// of the tables ("Ακύρωση Διαλογής", the main window's "Ακύρωση") is read at every point.
+class AnalyticProgress final : public AnalyticCheck::Observer {
+  public:
+    static constexpr qint64 ShowIntervalMs = 20;
+
+    AnalyticProgress(AnalyticCheckWindow& window, SharedTables& tables, double sets)
+        : m_window(window), m_tables(tables), m_sets(sets) {
+        m_sinceShown.start();
     }
 
     bool Continue(const AnalyticCheck::Progress& progress) override {
-        if (m_sinceMessages.elapsed() < MessageIntervalMs) {
-            return true;
-        }
-        m_sinceMessages.restart();
-        QApplication::processEvents();
-        if (!m_window.isVisible() || (m_mainWindow != nullptr && !m_mainWindow->isVisible())) {
-            m_tables.RequestCancel(); // a window was closed
-        }
-        if (m_tables.CancelRequested()) {
+        if (stop.load() || m_tables.CancelRequested()) {
             return false;
         }
-        m_window.Label5->setText(Number(progress.pairs));
-        m_window.Label6->setText(Number(progress.lost));
-        m_window.Label7->setText(Text(AnalyticTexts::Percent(progress.lost, m_sets)));
+        if (m_sinceShown.elapsed() >= ShowIntervalMs) {
+            m_sinceShown.restart();
+            AnalyticCheckWindow* window = &m_window;
+            QMetaObject::invokeMethod(
+                window,
+                [window, progress, sets = m_sets] {
+                    if (!window->Running()) {
+                        return;
+                    }
+                    window->Label5->setText(Number(progress.pairs));
+                    window->Label6->setText(Number(progress.lost));
+                    window->Label7->setText(Text(AnalyticTexts::Percent(progress.lost, sets)));
+                },
+                Qt::QueuedConnection);
+        }
         return true;
     }
 
+    std::atomic<bool> stop{false}; // the window is going away
+
   private:
     AnalyticCheckWindow& m_window;
-    const QWidget* m_mainWindow;
     SharedTables& m_tables;
     double m_sets;
-    QElapsedTimer m_sinceMessages;
+    QElapsedTimer m_sinceShown;
 };
 
-} // namespace
+// A check under way: a copy of the stored columns, so that the worker never reads the tables,
+// the request, the progress and the outcome.
+struct AnalyticJob {
+    AnalyticJob(AnalyticCheckWindow& window, SharedTables& tables, QWidget* mainWindow,
+                const AnalyticCheck::Request& asked)
+        : columns(tables.ColumnStore().used().begin(), tables.ColumnStore().used().end()),
+          request(asked), progress(window, tables, AnalyticTexts::Sets(asked.matches, asked.hits)) {
+        if (mainWindow != nullptr) {
+            hold = std::make_unique<CommandsOnHold>(*mainWindow);
+        }
+    }
+
+    std::vector<SystemColumn> columns;
+    AnalyticCheck::Request request;
+    AnalyticProgress progress;
+    AnalyticCheck::Result result;
+    std::unique_ptr<CommandsOnHold> hold; // released on the window's thread
+};
 
 AnalyticCheckWindow::AnalyticCheckWindow(SharedTables& tables, QWidget* parent)
     : QWidget(parent, Qt::Window), m_tables(tables) {
@@ -166,6 +192,9 @@ AnalyticCheckWindow::AnalyticCheckWindow(SharedTables& tables, QWidget* parent)
     resize(650, 430);
 }
 
+// A check under way is stopped and waited for.
+AnalyticCheckWindow::~AnalyticCheckWindow() = default;
+
 // Hit counts 0..10 in rows 1..11; every cell white with black bold text of size 10.
 void AnalyticCheckWindow::BuildGrid() {
     HyperGrid1 = new QTableWidget(AnalyticCheck::HitCounts + 1, 2, this);
@@ -224,7 +253,7 @@ int AnalyticCheckWindow::Chosen(const QComboBox* list) {
 }
 
 void AnalyticCheckWindow::EnarxiClick() {
-    if (m_running) {
+    if (m_running || m_held) {
         return;
     }
     m_tables.ClearCancel();
@@ -252,18 +281,23 @@ void AnalyticCheckWindow::EnarxiClick() {
 
     m_running = true;
     Enarxi->setEnabled(false);
-    AnalyticCheck::Result result;
-    {
-        std::optional<CommandsOnHold> hold;
-        if (m_mainWindow != nullptr) {
-            hold.emplace(*m_mainWindow);
-        }
-        WindowProgress progress(*this, m_mainWindow, m_tables,
-                                AnalyticTexts::Sets(request.matches, request.hits));
-        result = AnalyticCheck::Run(m_tables.ColumnStore(), request, &progress);
-    }
-    Enarxi->setEnabled(true);
+    auto job = std::make_shared<AnalyticJob>(*this, m_tables, m_mainWindow, request);
+    AnalyticJob* running = job.get();
+    m_run = std::make_unique<WorkerRun>(
+        [running] {
+            running->result =
+                AnalyticCheck::Run(running->columns, running->request, &running->progress);
+        },
+        [running] { running->progress.stop.store(true); }, [this, job] { RunDone(*job); });
+    m_run->StopWhenClosed(m_mainWindow);
+    m_run->Start();
+}
+
+void AnalyticCheckWindow::RunDone(AnalyticJob& job) {
+    job.hold.reset();
     m_running = false;
+    Enarxi->setEnabled(!m_held);
+    const AnalyticCheck::Result& result = job.result;
     if (!result.finished) {
         StatusLine->setText(QString::fromUtf8(CancelledText));
         return;
@@ -278,6 +312,11 @@ void AnalyticCheckWindow::EnarxiClick() {
             HyperGrid1->item(h + 1, 1)->setText(Text(range));
         }
     }
+}
+
+void AnalyticCheckWindow::SetHeld(bool held) {
+    m_held = held;
+    Enarxi->setEnabled(!held && !m_running);
 }
 
 void AnalyticCheckWindow::AkyrosiClick() {

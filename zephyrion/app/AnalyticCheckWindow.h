@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -10,6 +12,8 @@ class QTableWidget;
 namespace zeph {
 
 class SharedTables;
+class WorkerRun;
+struct AnalyticJob;
 
 // "Αναλυτικές Διαλογές", the analytic check window: the column length, the matches of the
 // full system and the winning matches are chosen in three lists, "Εναρξη Διαλογής" runs the
@@ -29,6 +33,7 @@ class AnalyticCheckWindow : public QWidget {
         "Η Διαλογή Ακυρώθηκε: τα νούμερα δείχνουν ως εκεί που έφτασε.";
 
     explicit AnalyticCheckWindow(SharedTables& tables, QWidget* parent = nullptr);
+    ~AnalyticCheckWindow() override;
 
     // The combination size ticked when the main window opened the window (0: none).
     void SetRememberedSize(int size) { m_rememberedSize = size; }
@@ -37,10 +42,14 @@ class AnalyticCheckWindow : public QWidget {
     // check.
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }
     bool Running() const { return m_running; }
+    // While the generator runs, the check may not start (it reads the stored columns).
+    void SetHeld(bool held);
 
     // Every activation: the stored columns in the status line, the remembered size as the
     // column length and the selected matches as the matches of the full system.
     void FormActivate();
+    // Starts the check on a worker thread; the window shows its progress and, at its end, the
+    // result.
     void EnarxiClick();  // "Εναρξη Διαλογής"
     void AkyrosiClick(); // "Ακύρωση Διαλογής"
 
@@ -64,11 +73,14 @@ class AnalyticCheckWindow : public QWidget {
   private:
     void BuildGrid();
     static int Chosen(const QComboBox* list);
+    void RunDone(AnalyticJob& job);
 
     SharedTables& m_tables;
     int m_rememberedSize = 0;
     bool m_running = false;
+    bool m_held = false;
     QWidget* m_mainWindow = nullptr;
+    std::unique_ptr<WorkerRun> m_run; // the last check, on its worker thread
 };
 
 } // namespace zeph

@@ -16,6 +16,7 @@
 #include "SystemImage.h"
 #include "SystemLimits.h"
 #include "SystemParts.h"
+#include "WorkerRun.h"
 
 #include <QMainWindow>
 
@@ -50,6 +51,7 @@ class PageText;
 class HalfTimeOddsWindow;
 class ScoreOddsWindow;
 struct CounterTexts;
+struct GeneratorJob;
 
 // The main window: the coupon grid with the toolbar above it, the limits panel, the selection
 // and counter bars below, and the menus. The window turns events into calls on the tables and
@@ -225,7 +227,9 @@ class MainWindow : public QMainWindow {
     ContraEditor m_limits;
     SystemLimits m_systemLimits;
     bool m_limitsPanelFlag = false;
-    bool m_generating = false; // a run is under way
+    bool m_generating = false;                 // a run is under way
+    std::unique_ptr<WorkerRun> m_generatorRun; // the last run, on its worker thread
+    void GeneratorDone(GeneratorJob& job);
     int m_helpContext = 30;
     HistoryRequest m_lastHistoryRequest; // for the match history window
     // The scratch of system loads, made at the first one.

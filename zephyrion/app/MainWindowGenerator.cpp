@@ -1,4 +1,6 @@
 // "Επεξεργασία", "Ακύρωση" and "Συμμετοχή σημείων (1Χ2)": the generator's side of the window.
+// The run goes on a worker thread; the window stays live and shows its progress.
+#include "AnalyticCheckWindow.h"
 #include "CommandsOnHold.h"
 #include "CouponGridView.h"
 #include "FullSystemSize.h"
@@ -8,9 +10,9 @@
 #include "MessageSink.h"
 #include "OutcomeLists.h"
 #include "SystemGenerator.h"
+#include "WorkerRun.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -30,68 +32,87 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The window at the run's progress points. The run reaches a point every 256 columns when a
-// group holds more than 30 contras, tens of thousands of times a second, so pending messages
-// run at a point only when 20 ms have passed since they last ran; "Ακύρωση" can only be
-// chosen then, and the run stops at that point. The counter labels are written just before
-// the messages run, with the values of the last point that went on, so that a cancelled run
-// leaves them as the point before showed them.
-class WindowProgress final : public GeneratorObserver {
-  public:
-    static constexpr qint64 MessageIntervalMs = 20;
-    static constexpr qint64 BarAfterMs = 1000;
-
-    WindowProgress(MainWindow& window, double fullSize) : m_window(window), m_fullSize(fullSize) {
-        m_sinceStart.start();
-        m_sinceMessages.start();
+// The share done and the time left of a long run, after its first second.
+void ShowBar(MainWindow& window, const QElapsedTimer& sinceStart, double fullSize,
+             std::uint64_t full) {
+    constexpr qint64 BarAfterMs = 1000;
+    const qint64 elapsed = sinceStart.elapsed();
+    if (elapsed < BarAfterMs || fullSize <= 0) {
+        return;
     }
+    const double share = std::min(static_cast<double>(full) / fullSize, 1.0);
+    const double left = share > 0 ? elapsed / 1000.0 * (1.0 - share) / share : 0.0;
+    QProgressBar* bar = window.ProgressBar1;
+    bar->setValue(static_cast<int>(share * bar->maximum()));
+    bar->setFormat(Text(GeneratorTexts::Progress(share, left)));
+    bar->show();
+}
 
-    ~WindowProgress() override { m_window.ProgressBar1->hide(); }
+} // namespace
 
-    void ProcessEvents() override {
-        if (m_sinceMessages.elapsed() < MessageIntervalMs) {
-            return;
-        }
-        m_sinceMessages.restart();
-        if (m_shownFull != m_full) {
-            m_window.Label1->setText(Text(GeneratorTexts::Counter(m_full)));
-            m_window.Label3->setText(Text(GeneratorTexts::Counter(m_accepted)));
-            m_shownFull = m_full;
-            ShowBar();
-        }
-        QApplication::processEvents();
-        if (!m_window.isVisible()) {
-            m_window.Tables().RequestCancel(); // the window was closed
-        }
+// The run's progress points, on the worker thread. A point comes every 256 columns when a
+// group holds more than 30 contras, tens of thousands of times a second, so the counters go to
+// the window (by a queued call) only when 20 ms have passed since they last went. The values
+// of the last point that went on are kept: a cancelled run leaves them in the labels, as the
+// point before the one that found the cancel flag showed them.
+class GeneratorProgress final : public GeneratorObserver {
+  public:
+    static constexpr qint64 ShowIntervalMs = 20;
+
+    GeneratorProgress(MainWindow& window, double fullSize)
+        : m_window(window), m_fullSize(fullSize) {
+        m_sinceStart.start();
+        m_sinceShown.start();
     }
 
     void ShowProgress(const SystemCounters& counters) override {
-        m_full = counters.FullCount().value();
-        m_accepted = counters.AcceptedCount().value();
-    }
-
-  private:
-    void ShowBar() {
-        const qint64 elapsed = m_sinceStart.elapsed();
-        if (elapsed < BarAfterMs || m_fullSize <= 0) {
+        full = counters.FullCount().value();
+        accepted = counters.AcceptedCount().value();
+        shown = true;
+        if (m_sinceShown.elapsed() < ShowIntervalMs) {
             return;
         }
-        const double share = std::min(static_cast<double>(m_full) / m_fullSize, 1.0);
-        const double left = share > 0 ? elapsed / 1000.0 * (1.0 - share) / share : 0.0;
-        QProgressBar* bar = m_window.ProgressBar1;
-        bar->setValue(static_cast<int>(share * bar->maximum()));
-        bar->setFormat(Text(GeneratorTexts::Progress(share, left)));
-        bar->show();
+        m_sinceShown.restart();
+        MainWindow* window = &m_window;
+        QMetaObject::invokeMethod(
+            window,
+            [window, start = m_sinceStart, fullSize = m_fullSize, f = full, a = accepted] {
+                if (!window->Generating()) {
+                    return;
+                }
+                window->Label1->setText(Text(GeneratorTexts::Counter(f)));
+                window->Label3->setText(Text(GeneratorTexts::Counter(a)));
+                ShowBar(*window, start, fullSize, f);
+            },
+            Qt::QueuedConnection);
     }
 
+    bool shown = false;
+    std::uint64_t full = 0;
+    std::uint64_t accepted = 0;
+
+  private:
     MainWindow& m_window;
     double m_fullSize;
     QElapsedTimer m_sinceStart;
-    QElapsedTimer m_sinceMessages;
-    std::uint64_t m_full = 0;
-    std::uint64_t m_accepted = 0;
-    std::uint64_t m_shownFull = 0;
+    QElapsedTimer m_sinceShown;
 };
+
+// What a run needs beyond the window: the generator, its progress and its outcome. The worker
+// thread uses it while it runs; the window's thread after.
+struct GeneratorJob {
+    GeneratorJob(MainWindow& window, double fullSize)
+        : generator(std::make_unique<SystemGenerator>(window.Tables(),
+                                                      window.Coupon().CouponOddsTable())),
+          progress(window, fullSize), hold(std::make_unique<CommandsOnHold>(window)) {}
+
+    std::unique_ptr<SystemGenerator> generator;
+    GeneratorProgress progress;
+    std::unique_ptr<CommandsOnHold> hold; // released on the window's thread
+    bool finished = false;
+};
+
+namespace {
 
 void EnsureProgressBar(MainWindow& window) {
     if (window.ProgressBar1 != nullptr) {
@@ -138,17 +159,32 @@ void MainWindow::N71Click() {
         return;
     }
 
+    // The tables are read here, on the window's thread; the worker then writes only the
+    // results, which nothing reads until the run has ended, while every command but "Ακύρωση"
+    // is held (the analytic check's start as well, as it reads the stored columns).
     EnsureProgressBar(*this);
-    bool finished = false;
-    {
-        m_generating = true;
-        const CommandsOnHold hold(*this);
-        WindowProgress progress(*this, fullSize);
-        auto generator = std::make_unique<SystemGenerator>(*m_tables, m_coupon->CouponOddsTable());
-        finished = generator->Run(read.settings, &progress);
-        m_generating = false;
+    m_generating = true;
+    auto job = std::make_shared<GeneratorJob>(*this, fullSize);
+    job->generator->Start(read.settings);
+    if (m_analyticCheck != nullptr) {
+        m_analyticCheck->SetHeld(true);
     }
-    if (finished) {
+    GeneratorJob* running = job.get();
+    m_generatorRun = std::make_unique<WorkerRun>(
+        [running] { running->finished = running->generator->Generate(&running->progress); },
+        [this] { m_tables->RequestCancel(); }, [this, job] { GeneratorDone(*job); });
+    m_generatorRun->StopWhenClosed(this);
+    m_generatorRun->Start();
+}
+
+void MainWindow::GeneratorDone(GeneratorJob& job) {
+    m_generating = false;
+    job.hold.reset();
+    if (m_analyticCheck != nullptr) {
+        m_analyticCheck->SetHeld(false);
+    }
+    ProgressBar1->hide();
+    if (job.finished) {
         const CounterTexts texts = GeneratorTexts::Final(m_tables->SystemCounters());
         Label1->setText(Text(texts.Label1));
         Label3->setText(Text(texts.Label3));
@@ -157,6 +193,9 @@ void MainWindow::N71Click() {
             Label6->setText(Text(texts.Label6));
         }
         ShowContraGrid();
+    } else if (job.progress.shown) {
+        Label1->setText(Text(GeneratorTexts::Counter(job.progress.full)));
+        Label3->setText(Text(GeneratorTexts::Counter(job.progress.accepted)));
     }
     ApplyUpdate(m_limits.PreviousContra());
 }

@@ -47,6 +47,7 @@ void ReadPositions(const SelectedMatches& selected, std::span<const MatchRecord,
             const int row = selected.TableEntry(o + 1, p);
             const bool known = code >= 1 && code < static_cast<int>(oddsTable.size());
             in.cellRow.push_back(static_cast<std::uint8_t>(row));
+            in.cellPosition.push_back(static_cast<std::uint16_t>(p));
             in.cellOdds.push_back(known ? oddsTable[static_cast<std::size_t>(code)].odds(row)
                                         : 0.0);
         }

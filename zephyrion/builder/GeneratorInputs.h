@@ -66,6 +66,7 @@ struct GeneratorInputs {
     std::vector<std::uint16_t> codes;
     std::vector<std::int32_t> firstCell; // positions + 2 entries
     std::vector<std::uint8_t> cellRow;
+    std::vector<std::uint16_t> cellPosition;
     std::vector<double> cellOdds;
 
     // --- Combination filters ---

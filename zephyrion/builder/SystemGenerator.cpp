@@ -1,6 +1,13 @@
 #include "SystemGenerator.h"
 
+#include "FullSystemSize.h"
+#include "GenerationChunks.h"
+
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace zeph {
 
@@ -8,19 +15,17 @@ SystemGenerator::SystemGenerator(SharedTables& tables, std::span<const MatchReco
     : m_tables(tables), m_oddsTable(oddsTable),
       m_rowAt(static_cast<std::size_t>(SelectedMatches::Capacity) + 1, 0) {}
 
-bool SystemGenerator::Run(const GeneratorSettings& settings, GeneratorObserver* observer) {
-    m_observer = observer;
-    StartRun(settings);
-    for (int size = 1; size <= MaxSize; ++size) {
-        if (m_in.sizes[static_cast<std::size_t>(size)] && !RunSize(size)) {
-            return false;
-        }
-    }
-    EndRun();
-    return true;
+SystemGenerator::~SystemGenerator() = default;
+
+int SystemGenerator::AllCores() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-void SystemGenerator::StartRun(const GeneratorSettings& settings) {
+void SystemGenerator::SetThreads(int threads) {
+    m_threads = std::max(threads, 0);
+}
+
+void SystemGenerator::Start(const GeneratorSettings& settings) {
     // 1. Similarity: `RecentColumns` empty, the filter on with L and W when chosen.
     m_tables.RecentColumns().clear();
     m_recent.Reset(settings.similarityLimit, settings.similarityWindow);
@@ -30,7 +35,8 @@ void SystemGenerator::StartRun(const GeneratorSettings& settings) {
     m_tables.SystemCounters().clear();
     m_tables.ColumnStore().clear();
     m_in = GeneratorInputs::Read(m_tables, m_oddsTable, settings);
-    m_contras.Reset(m_in);
+    m_fullSize = FullSystemSize(m_tables, settings);
+    m_filters.Reset(m_in);
     std::fill(m_rowAt.begin(), m_rowAt.end(), 0);
 
     m_full = 0;
@@ -38,74 +44,58 @@ void SystemGenerator::StartRun(const GeneratorSettings& settings) {
     m_passed = 0;
     m_columnCount = 0;
     m_untilProgress = static_cast<std::uint64_t>(m_in.progressInterval);
+    m_nextPoint = static_cast<std::uint64_t>(m_in.progressInterval) - 1;
 }
 
-bool SystemGenerator::RunSize(int size) {
-    const int n = m_in.positions;
-    if (m_contras.Active()) {
-        m_contras.Start(size);
-    }
-    m_canReject = m_in.CanReject(size);
-    m_product[0] = 1.0;
-    m_alternations[0] = 0;
-
-    // The consecutive option leaves only the runs of positions, which come in the same order.
-    if (m_in.consecutive && size > 1) {
-        for (int first = 1; first + size - 1 <= n; ++first) {
-            for (int i = 0; i < size; ++i) {
-                m_position[static_cast<std::size_t>(i)] = first + i;
-            }
-            if (!Combination(size)) {
+bool SystemGenerator::Generate(GeneratorObserver* observer) {
+    m_observer = observer;
+    const int threads = m_threads == 0 ? AllCores() : m_threads;
+    if (threads > 1) {
+        if (!RunParallel()) {
+            return false;
+        }
+    } else {
+        for (int size = 1; size <= MaxSize; ++size) {
+            if (m_in.sizes[static_cast<std::size_t>(size)] && !RunSize(size)) {
                 return false;
             }
         }
+    }
+    EndRun();
+    return true;
+}
+
+bool SystemGenerator::RunSize(int size) {
+    m_canReject = m_in.CanReject(size);
+    m_filters.StartSize(size, m_canReject);
+    CombinationOrder order;
+    order.in = &m_in;
+    order.size = size;
+    if (!order.First(m_filters.position.data())) {
         return true;
     }
-
-    for (int i = 0; i < size; ++i) {
-        m_position[static_cast<std::size_t>(i)] = i + 1;
-    }
-    for (;;) {
+    do {
         if (!Combination(size)) {
             return false;
         }
-        int i = size - 1;
-        while (i >= 0 && m_position[static_cast<std::size_t>(i)] == n - size + i + 1) {
-            --i;
-        }
-        if (i < 0) {
-            return true;
-        }
-        ++m_position[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < size; ++j) {
-            m_position[static_cast<std::size_t>(j)] =
-                m_position[static_cast<std::size_t>(j) - 1] + 1;
-        }
-    }
+    } while (order.Next(m_filters.position.data()));
+    return true;
 }
 
 bool SystemGenerator::Combination(int size) {
-    if (m_in.parity) {
-        int odd = 0;
-        for (int i = 0; i < size; ++i) {
-            odd += m_position[static_cast<std::size_t>(i)] & 1;
-        }
-        if (!m_in.oddCounts[static_cast<std::size_t>(odd)]) {
-            return true;
-        }
-    }
     if (m_countWhole && !m_canReject && m_columnCount >= ColumnStore::SystemCapacity) {
         return CountWholeCombination(size);
     }
 
-    const bool similarity = m_in.similarityLimit > 0;
+    ColumnFilters& f = m_filters;
+    const auto last = static_cast<std::size_t>(size) - 1;
     for (int level = 0; level + 1 < size; ++level) {
-        m_outcome[static_cast<std::size_t>(level)] = 0;
-        Descend(level);
+        f.outcome[static_cast<std::size_t>(level)] = 0;
+        f.Descend(level);
     }
-    const int last = m_position[static_cast<std::size_t>(size) - 1];
-    const int firstCell = m_in.firstCell[static_cast<std::size_t>(last)];
-    const int endCell = m_in.firstCell[static_cast<std::size_t>(last) + 1];
+    const int lastPosition = f.position[last];
+    const int firstCell = m_in.firstCell[static_cast<std::size_t>(lastPosition)];
+    const int endCell = m_in.firstCell[static_cast<std::size_t>(lastPosition) + 1];
     for (;;) {
         if (m_canReject) {
             for (int cell = firstCell; cell < endCell; ++cell) {
@@ -113,9 +103,16 @@ bool SystemGenerator::Combination(int size) {
                 if (--m_untilProgress == 0 && !ProgressPoint()) {
                     return false;
                 }
-                if (Passes(size, cell)) {
-                    Keep(size, cell);
+                if (!f.Passes(size, cell)) {
+                    continue;
                 }
+                f.cell[last] = cell;
+                f.row[last] = m_in.cellRow[static_cast<std::size_t>(cell)];
+                if (m_in.similarityLimit > 0 &&
+                    !SimilarityPasses(size, f.position.data(), f.row.data())) {
+                    continue;
+                }
+                Keep(size, f.position.data(), f.row.data(), f.cell.data());
             }
         } else if (!UnfilteredColumns(size, firstCell, endCell)) {
             return false;
@@ -123,93 +120,44 @@ bool SystemGenerator::Combination(int size) {
         // The odometer over entries 0..size − 2.
         int i = size - 2;
         while (i >= 0) {
-            const int p = m_position[static_cast<std::size_t>(i)];
-            const int count = m_in.firstCell[static_cast<std::size_t>(p) + 1] -
-                              m_in.firstCell[static_cast<std::size_t>(p)];
-            if (++m_outcome[static_cast<std::size_t>(i)] < count) {
+            const auto entry = static_cast<std::size_t>(i);
+            if (++f.outcome[entry] < f.Outcomes(f.position[entry])) {
                 break;
             }
-            m_outcome[static_cast<std::size_t>(i)] = 0;
+            f.outcome[entry] = 0;
             --i;
         }
         if (i < 0) {
             break;
         }
         for (int level = i; level + 1 < size; ++level) {
-            Descend(level);
-        }
-    }
-    if (similarity) {
-        for (int i = 0; i < size; ++i) {
-            m_rowAt[static_cast<std::size_t>(m_position[static_cast<std::size_t>(i)])] = 0;
+            f.Descend(level);
         }
     }
     return true;
 }
 
-void SystemGenerator::Descend(int level) {
-    const auto l = static_cast<std::size_t>(level);
-    const int cell = m_in.firstCell[static_cast<std::size_t>(m_position[l])] + m_outcome[l];
-    const std::uint8_t row = m_in.cellRow[static_cast<std::size_t>(cell)];
-    m_cell[l] = cell;
-    m_row[l] = row;
-    if (!m_canReject) {
-        return; // only the stored columns read the entries
+// Step 7: the column against the newest W columns that passed; when it passes, it joins them.
+bool SystemGenerator::SimilarityPasses(int size, const int* position, const std::uint8_t* row) {
+    for (int e = 0; e < size; ++e) {
+        m_rowAt[static_cast<std::size_t>(position[e])] = row[e];
     }
-    m_product[l + 1] = m_product[l] * m_in.cellOdds[static_cast<std::size_t>(cell)];
-    m_alternations[l + 1] = m_alternations[l] + (level > 0 && row != m_row[l - 1] ? 1 : 0);
-    m_rowAt[static_cast<std::size_t>(m_position[l])] = row;
-    if (m_contras.Active()) {
-        m_contras.Descend(level, cell);
+    const bool similar = m_recent.Similar(m_rowAt.data());
+    for (int e = 0; e < size; ++e) {
+        m_rowAt[static_cast<std::size_t>(position[e])] = 0;
     }
-}
-
-// Steps 2-7 for the column whose entries 0..size − 2 are the current prefix and whose last
-// entry is `cell`. The filters have no side effects before similarity, so checking the
-// cheapest first gives the same answer as the fixed order.
-bool SystemGenerator::Passes(int size, int cell) {
-    const auto last = static_cast<std::size_t>(size) - 1;
-    const std::uint8_t row = m_in.cellRow[static_cast<std::size_t>(cell)];
-    if (m_in.alternations) {
-        const int a = m_alternations[last] + (size > 1 && row != m_row[last - 1] ? 1 : 0);
-        if (!m_in.alternationCounts[static_cast<std::size_t>(a)]) {
-            return false;
-        }
-    }
-    if (m_in.oddsRange) {
-        const double product = m_product[last] * m_in.cellOdds[static_cast<std::size_t>(cell)];
-        if (!(m_in.lowerOdds <= product && product <= m_in.upperOdds)) {
-            return false;
-        }
-    }
-    if (m_in.symmetry) {
-        // Entry i pairs with entry size − 1 − i for i < size / 2.
-        int s = 0;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(size / 2); ++i) {
-            const std::uint8_t partner = last - i == last ? row : m_row[last - i];
-            s += m_row[i] == partner ? 1 : 0;
-        }
-        if (!m_in.symmetricPairs[static_cast<std::size_t>(s)]) {
-            return false;
-        }
-    }
-    if (m_contras.Active() && !m_contras.Accepts(cell)) {
+    if (similar) {
         return false;
     }
-    if (m_in.similarityLimit > 0) {
-        m_row[last] = row;
-        m_rowAt[static_cast<std::size_t>(m_position[last])] = row;
-        if (m_recent.Similar(m_rowAt.data())) {
-            return false;
-        }
-        m_recent.Append(size, m_position.data(), m_row.data());
-    }
+    m_recent.Append(size, position, row);
     return true;
 }
 
 // The columns of the last entry when no filter can reject them: steps 1 and 8 only, with the
 // counters in registers between the points where they are read.
 bool SystemGenerator::UnfilteredColumns(int size, int firstCell, int endCell) {
+    ColumnFilters& f = m_filters;
+    const auto last = static_cast<std::size_t>(size) - 1;
     std::uint64_t full = m_full;
     std::uint64_t until = m_untilProgress;
     std::uint64_t accepted = m_accepted;
@@ -237,7 +185,9 @@ bool SystemGenerator::UnfilteredColumns(int size, int firstCell, int endCell) {
         }
         m_accepted = accepted;
         m_passed = keepEvery - 1;
-        Keep(size, cell);
+        f.cell[last] = cell;
+        f.row[last] = m_in.cellRow[static_cast<std::size_t>(cell)];
+        Keep(size, f.position.data(), f.row.data(), f.cell.data());
         accepted = m_accepted;
         storeFull = m_columnCount >= ColumnStore::SystemCapacity;
     }
@@ -249,32 +199,30 @@ bool SystemGenerator::UnfilteredColumns(int size, int firstCell, int endCell) {
 }
 
 // Step 8: one column in N is kept.
-void SystemGenerator::Keep(int size, int cell) {
+void SystemGenerator::Keep(int size, const int* position, const std::uint8_t* row,
+                           const int* cell) {
     if (++m_passed != m_in.keepEvery) {
         return;
     }
     m_passed = 0;
     ++m_accepted;
-    if (m_columnCount < ColumnStore::SystemCapacity) {
-        const auto last = static_cast<std::size_t>(size) - 1;
-        m_cell[last] = cell;
-        m_row[last] = m_in.cellRow[static_cast<std::size_t>(cell)];
-        SystemColumn& column = m_tables.ColumnStore().Column(m_columnCount);
-        OutcomeUsage& usage = m_tables.OutcomeUsage();
-        double product = 1.0;
-        for (int i = 0; i < size; ++i) {
-            const auto e = static_cast<std::size_t>(i);
-            column.SetEntry(i, m_position[e], m_row[e]);
-            product *= m_in.cellOdds[static_cast<std::size_t>(m_cell[e])];
-            usage.Add(m_row[e], m_position[e]);
-        }
-        column.SetOddsProduct(product);
-        column.SetEntryCount(size);
-        ++m_columnCount;
+    if (m_columnCount >= ColumnStore::SystemCapacity) {
+        return;
     }
+    SystemColumn& column = m_tables.ColumnStore().Column(m_columnCount);
+    OutcomeUsage& usage = m_tables.OutcomeUsage();
+    double product = 1.0;
+    for (int e = 0; e < size; ++e) {
+        column.SetEntry(e, position[e], row[e]);
+        product *= m_in.cellOdds[static_cast<std::size_t>(cell[e])];
+        usage.Add(row[e], position[e]);
+    }
+    column.SetOddsProduct(product);
+    column.SetEntryCount(size);
+    ++m_columnCount;
 }
 
-// `columns` columns that no filter rejects, with the store full.
+// `columns` columns that no filter rejects, with the store full (or N negative).
 void SystemGenerator::KeepMany(std::uint64_t columns) {
     if (m_in.keepEvery < 0) {
         m_passed += static_cast<std::int64_t>(columns); // j never meets a negative N
@@ -292,12 +240,10 @@ void SystemGenerator::KeepMany(std::uint64_t columns) {
 }
 
 bool SystemGenerator::CountWholeCombination(int size) {
-    std::uint64_t columns = 1;
-    for (int i = 0; i < size; ++i) {
-        const int p = m_position[static_cast<std::size_t>(i)];
-        columns *= static_cast<std::uint64_t>(m_in.firstCell[static_cast<std::size_t>(p) + 1] -
-                                              m_in.firstCell[static_cast<std::size_t>(p)]);
-    }
+    CombinationOrder order;
+    order.in = &m_in;
+    order.size = size;
+    std::uint64_t columns = order.Columns(m_filters.position.data());
     while (columns >= m_untilProgress) {
         // The columns before the progress point, then the column that reaches it.
         const std::uint64_t before = m_untilProgress - 1;
@@ -326,7 +272,7 @@ bool SystemGenerator::ProgressPoint() {
     m_untilProgress = static_cast<std::uint64_t>(m_in.progressInterval);
     SyncCounters();
     if (m_observer != nullptr) {
-        m_observer->ProcessEvents();
+        m_observer->AtProgressPoint();
     }
     if (m_tables.CancelRequested()) {
         m_recent.WriteTo(m_tables.RecentColumns());
@@ -341,6 +287,178 @@ bool SystemGenerator::ProgressPoint() {
 void SystemGenerator::EndRun() {
     SyncCounters();
     m_recent.WriteTo(m_tables.RecentColumns());
+}
+
+// --- Several threads ---
+
+namespace {
+
+// Ranges of about this many columns per thread and per 32nd of the run, within these bounds:
+// small enough for every thread to stay busy to the end, large enough that handing them out
+// costs nothing against filtering them.
+constexpr std::uint64_t SmallestRange = 4096;
+constexpr std::uint64_t LargestRange = 1 << 18;
+constexpr int RangesInFlightPerThread = 4;
+
+} // namespace
+
+bool SystemGenerator::RunParallel() {
+    const int threads = m_threads == 0 ? AllCores() : m_threads;
+    std::uint64_t target = m_rangeColumns;
+    if (target == 0) {
+        const double share = m_fullSize / (32.0 * threads);
+        target = share >= static_cast<double>(LargestRange)
+                     ? LargestRange
+                     : std::max(SmallestRange, static_cast<std::uint64_t>(share));
+    }
+    const bool similarity = m_in.similarityLimit > 0;
+
+    // A ring of ranges in flight: a worker takes the next range from the cursor and fills its
+    // slot; this thread merges the slots in order and frees them.
+    struct Slot {
+        ChunkResult chunk;
+        bool ready = false;
+    };
+    const std::size_t window = static_cast<std::size_t>(threads) * RangesInFlightPerThread;
+    std::vector<Slot> slots(window);
+    ChunkCursor cursor(m_in, target);
+    std::mutex mutex;
+    std::condition_variable roomForWork;
+    std::condition_variable chunkReady;
+    std::uint64_t handedOut = 0;
+    std::uint64_t merged = 0;
+    bool cursorDone = false;
+    std::atomic<bool> stop{false};
+    // Once the store is full (or N is negative) and similarity is off, no candidate's entries
+    // are ever read again: the workers then count candidates per progress point only.
+    std::atomic<bool> countsOnly{!similarity && m_in.keepEvery < 0};
+
+    // A worker fills a range of its own and swaps it into the slot when done, so that no two
+    // threads ever write to neighbouring memory.
+    const auto work = [&] {
+        ChunkEvaluator evaluator(m_in);
+        ChunkResult own;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            roomForWork.wait(
+                lock, [&] { return stop.load() || cursorDone || handedOut < merged + window; });
+            if (stop.load() || cursorDone) {
+                return;
+            }
+            Slot& slot = slots[handedOut % window];
+            if (!cursor.Next(own.range)) {
+                cursorDone = true;
+                chunkReady.notify_all();
+                roomForWork.notify_all();
+                return;
+            }
+            ++handedOut;
+            own.withColumns = !countsOnly.load();
+            lock.unlock();
+            evaluator.Evaluate(own, stop);
+            lock.lock();
+            std::swap(slot.chunk, own);
+            slot.ready = true;
+            chunkReady.notify_all();
+        }
+    };
+    // With similarity the merging thread has a core's worth of work of its own.
+    const int workerCount = similarity ? std::max(1, threads - 1) : threads;
+    std::vector<std::thread> workers;
+    workers.reserve(static_cast<std::size_t>(workerCount));
+    for (int t = 0; t < workerCount; ++t) {
+        workers.emplace_back(work);
+    }
+
+    bool finished = true;
+    for (;;) {
+        Slot* slot = nullptr;
+        {
+            std::unique_lock lock(mutex);
+            chunkReady.wait(lock, [&] {
+                return slots[merged % window].ready || (cursorDone && merged == handedOut);
+            });
+            if (!slots[merged % window].ready) {
+                break;
+            }
+            slot = &slots[merged % window];
+        }
+        const bool goOn = Merge(slot->chunk);
+        if (!similarity && m_columnCount >= ColumnStore::SystemCapacity) {
+            countsOnly.store(true);
+        }
+        {
+            const std::lock_guard lock(mutex);
+            slot->ready = false;
+            ++merged;
+            if (!goOn) {
+                stop.store(true);
+            }
+        }
+        roomForWork.notify_all();
+        if (!goOn) {
+            finished = false;
+            break;
+        }
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    return finished;
+}
+
+// The progress point at column m_nextPoint, as one thread reaches it: that column counted in
+// `FullCount`, the candidates before it merged.
+bool SystemGenerator::MergePoint() {
+    m_full = m_nextPoint + 1;
+    m_nextPoint += static_cast<std::uint64_t>(m_in.progressInterval);
+    return ProgressPoint();
+}
+
+// Steps 7 and 8 and the progress points over one range, in order.
+bool SystemGenerator::Merge(const ChunkResult& chunk) {
+    const ChunkRange& range = chunk.range;
+    const std::uint64_t end = range.first + range.columns;
+    if (!chunk.withColumns) {
+        for (std::size_t s = 0; s < chunk.segments.size(); ++s) {
+            KeepMany(chunk.segments[s]);
+            if (s + 1 < chunk.segments.size() && !MergePoint()) {
+                return false;
+            }
+        }
+        m_full = end;
+        return true;
+    }
+    const int size = range.size;
+    std::array<int, MaxSize> position = {};
+    std::array<int, MaxSize> cell = {};
+    std::array<std::uint8_t, MaxSize> row = {};
+    const std::uint16_t* cells = chunk.cells.data();
+    for (const std::uint32_t offset : chunk.offsets) {
+        const std::uint64_t column = range.first + offset;
+        while (m_nextPoint <= column) {
+            if (!MergePoint()) {
+                return false;
+            }
+        }
+        for (std::size_t e = 0; e < static_cast<std::size_t>(size); ++e) {
+            cell[e] = cells[e];
+            position[e] = m_in.cellPosition[cells[e]];
+            row[e] = m_in.cellRow[cells[e]];
+        }
+        cells += size;
+        if (m_in.similarityLimit > 0 && !SimilarityPasses(size, position.data(), row.data())) {
+            continue;
+        }
+        Keep(size, position.data(), row.data(), cell.data());
+    }
+    while (m_nextPoint < end) {
+        if (!MergePoint()) {
+            return false;
+        }
+    }
+    m_full = end;
+    return true;
 }
 
 } // namespace zeph

@@ -10,6 +10,7 @@
 #include "SuperGroupTable.h"
 #include "SystemCounters.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,7 +19,8 @@ namespace zeph {
 
 // The state of the system that the player builds, one object per process. Every table is
 // allocated here once at its full size and never resized; the operations that own a table clear
-// and refill it in place. All of it is touched only from the user-interface thread.
+// and refill it in place. All of it is touched by one thread at a time: the user-interface
+// thread, or a long run on a worker thread while the window holds every command but its cancel.
 //
 // A system file is read into a second set of the two big tables (the contras and the column
 // store) and then exchanged with these whole, so a bad file never leaves them half replaced;
@@ -75,9 +77,11 @@ class SharedTables {
     void SetSystemName(std::string name) { m_systemName = std::move(name); }
 
     // Set by "Ακύρωση", cleared at the start of every long run, polled at its progress points.
-    bool CancelRequested() const { return m_cancel; }
-    void RequestCancel() { m_cancel = true; }
-    void ClearCancel() { m_cancel = false; }
+    // The one part of the tables that another thread may touch: a run on a worker thread polls
+    // it while the window's thread sets it.
+    bool CancelRequested() const { return m_cancel.load(); }
+    void RequestCancel() { m_cancel.store(true); }
+    void ClearCancel() { m_cancel.store(false); }
 
   private:
     std::unique_ptr<FlagMatrix> m_selection;
@@ -92,7 +96,7 @@ class SharedTables {
     std::unique_ptr<FlagMatrix> m_winning;
     zeph::GridMode m_gridMode = zeph::GridMode::Selection;
     std::string m_systemName = DefaultSystemName;
-    bool m_cancel = false;
+    std::atomic<bool> m_cancel{false};
 };
 
 } // namespace zeph

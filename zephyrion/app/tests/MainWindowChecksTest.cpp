@@ -128,6 +128,7 @@ class MainWindowChecksTest : public QObject {
         }
         m_window->SizeBoxes[2]->setChecked(true);
         Trigger("N71");
+        QTRY_VERIFY(!m_window->Generating());
         QCOMPARE(m_window->Tables().ColumnCount(), 8);
     }
 
@@ -340,8 +341,8 @@ class MainWindowChecksTest : public QObject {
             m_window->findChild<QAction*>("N74")->trigger(); // "Ακύρωση"
         });
         QTest::mouseClick(m_analyticCheck->Enarxi, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_analyticCheck->Running(), 20000);
         QVERIFY(held);
-        QVERIFY(!m_analyticCheck->Running());
         QVERIFY(m_window->findChild<QAction*>("DialogiCmd")->isEnabled());
     }
 

@@ -6,6 +6,7 @@
 #include "MessageSink.h"
 #include "ProcessFormats.h"
 #include "ProgramFolder.h"
+#include "SystemGenerator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -146,6 +147,7 @@ class MainWindowGeneratorTest : public QObject {
         ClickCell(113, 20);
         SetSizes({2, 3});
         Trigger("N71");
+        QTRY_VERIFY(!m_window->Generating());
 
         QCOMPARE(m_window->Label1->text(), QString("17"));
         QCOMPARE(m_window->Label3->text(), QString("17"));
@@ -183,6 +185,11 @@ class MainWindowGeneratorTest : public QObject {
         group.SetContraCount(40);
         group.SetLimits(40, 40);
         m_window->Label6->setText("12,00 %");
+        // The window's thread stays free: a timer of the window ticks all along the run.
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ticks += m_window->Generating() ? 1 : 0; });
+        ticker.start(10);
         // After a second the run shows its progress bar; then "Ακύρωση".
         QTimer::singleShot(1200, this, [this] {
             QVERIFY(m_window->Generating());
@@ -192,8 +199,10 @@ class MainWindowGeneratorTest : public QObject {
             Trigger("N74");
         });
         Trigger("N71");
+        QVERIFY(m_window->Generating());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->Generating(), 60000);
+        QVERIFY(ticks > 20);
 
-        QVERIFY(!m_window->Generating());
         QVERIFY(!m_window->ProgressBar1->isVisible());
         QVERIFY(Full() > 0);
         QCOMPARE(Full() % 256, std::uint64_t{0});
@@ -204,11 +213,70 @@ class MainWindowGeneratorTest : public QObject {
         QVERIFY(m_window->findChild<QAction*>("NeoSystima")->isEnabled());
     }
 
+    // The window's run, on every core off the window's thread, leaves what a run on one thread
+    // leaves: counters, the stored columns with their odds products, and the usage.
+    void runsOffTheWindowThreadWithTheResultsOfOneThread() {
+        MarkMatches(12, 3);
+        SetSizes({5, 6});
+        ContraGroup& group = m_window->Tables().ContraTable().Group(0);
+        for (int t = 0; t < 3; ++t) {
+            group.Matrix(t).Set(18 + t, CodeOf(t + 1));
+            group.Matrix(t).Set(19, CodeOf(t + 4));
+            group.SetHitFlag(t, 1);
+        }
+        group.SetContraCount(3);
+        group.SetLimits(1, 2);
+        m_window->Edit3->setText("3");
+        Trigger("N71");
+        QVERIFY(m_window->Generating());
+        QVERIFY(!m_window->findChild<QAction*>("DialogiCmd")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->Generating(), 60000);
+        QVERIFY(m_window->findChild<QAction*>("DialogiCmd")->isEnabled());
+
+        SharedTables& tables = m_window->Tables();
+        const std::uint64_t full = Full();
+        const std::uint64_t accepted = tables.SystemCounters().AcceptedCount().value();
+        const std::vector<SystemColumn> columns(tables.ColumnStore().used().begin(),
+                                                tables.ColumnStore().used().end());
+        std::vector<std::int32_t> usage;
+        for (int row = 18; row <= 20; ++row) {
+            for (int position = 1; position <= 12; ++position) {
+                usage.push_back(tables.OutcomeUsage().Get(row, position));
+            }
+        }
+        QCOMPARE(m_window->Label1->text(), QString::fromStdString(GeneratorTexts::Counter(full)));
+        QVERIFY(accepted > 50000);
+
+        // The same tables on one thread.
+        SystemGenerator one(tables, m_window->Coupon().CouponOddsTable());
+        one.SetThreads(1);
+        QVERIFY(one.Run(ReadGeneratorSettings(m_window->LimitValues()).settings));
+        QCOMPARE(Full(), full);
+        QCOMPARE(tables.SystemCounters().AcceptedCount().value(), accepted);
+        QCOMPARE(tables.ColumnCount(), static_cast<int>(columns.size()));
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const SystemColumn& column = tables.ColumnStore().Column(static_cast<int>(c));
+            QCOMPARE(column.EntryCount(), columns[c].EntryCount());
+            QCOMPARE(column.OddsProduct(), columns[c].OddsProduct());
+            for (int e = 0; e < column.EntryCount(); ++e) {
+                QCOMPARE(column.Position(e), columns[c].Position(e));
+                QCOMPARE(column.Row(e), columns[c].Row(e));
+            }
+        }
+        std::size_t i = 0;
+        for (int row = 18; row <= 20; ++row) {
+            for (int position = 1; position <= 12; ++position) {
+                QCOMPARE(tables.OutcomeUsage().Get(row, position), usage[i++]);
+            }
+        }
+    }
+
     void asksBeforeARunOfYearsAndKeepsTheColumnsWhenDeclined() {
         ClickCell(111, 18);
         ClickCell(112, 18);
         SetSizes({2});
         Trigger("N71");
+        QTRY_VERIFY(!m_window->Generating());
         QCOMPARE(m_window->Tables().ColumnCount(), 1);
 
         Trigger("EpilogiAgonon"); // the whole coupon again

@@ -1,4 +1,6 @@
-// The generator against the literal steps on many random systems with every filter.
+// The generator against the literal steps on many random systems with every filter, with one
+// thread and with several: counters, stored columns, odds products, usage, recent columns and
+// every progress point, also when cancelled.
 #include "FullSystemSize.h"
 #include "LiteralGenerator.h"
 #include "SystemGenerator.h"
@@ -12,22 +14,37 @@ namespace zeph {
 namespace {
 
 struct Runs {
-    RunOutcome fast;
     RunOutcome literal;
+    std::vector<RunOutcome> fast; // one per entry of ThreadCounts
 };
 
-Runs RunBoth(TestSystem& system, int cancelAtPoint) {
-    Runs runs;
-    SystemGenerator generator(system.Tables(), system.Odds());
-    RecordingObserver fastObserver(system.Tables(), cancelAtPoint);
-    const bool fastFinished = generator.Run(system.settings, &fastObserver);
-    runs.fast = Capture(system.Tables(), fastFinished, fastObserver);
+// One thread, and several with ranges of a few hundred to a few thousand columns, so that even
+// small systems are cut into many ranges, within combinations and across progress points.
+constexpr int ThreadCounts[] = {1, 2, 3, 7};
 
+Runs RunAll(TestSystem& system, int cancelAtPoint, std::mt19937& random) {
+    Runs runs;
     LiteralGenerator literal(system.Tables(), system.Odds());
     RecordingObserver literalObserver(system.Tables(), cancelAtPoint);
     const bool literalFinished = literal.Run(system.settings, &literalObserver);
     runs.literal = Capture(system.Tables(), literalFinished, literalObserver);
+
+    for (const int threads : ThreadCounts) {
+        SystemGenerator generator(system.Tables(), system.Odds());
+        generator.SetThreads(threads);
+        generator.SetRangeColumns(std::uniform_int_distribution<std::uint64_t>(1, 3000)(random));
+        RecordingObserver observer(system.Tables(), cancelAtPoint);
+        const bool finished = generator.Run(system.settings, &observer);
+        runs.fast.push_back(Capture(system.Tables(), finished, observer));
+    }
     return runs;
+}
+
+void ExpectAllSame(const Runs& runs, int round) {
+    for (std::size_t t = 0; t < runs.fast.size(); ++t) {
+        ASSERT_EQ(runs.fast[t], runs.literal)
+            << "round " << round << ", " << ThreadCounts[t] << " threads";
+    }
 }
 
 TEST(GeneratorPropertyTest, SmallRandomSystemsGiveTheLiteralResults) {
@@ -35,8 +52,8 @@ TEST(GeneratorPropertyTest, SmallRandomSystemsGiveTheLiteralResults) {
     std::mt19937 random(20240611);
     for (int round = 0; round < 400; ++round) {
         system.Randomize(random, 20000);
-        const Runs runs = RunBoth(system, 0);
-        ASSERT_EQ(runs.fast, runs.literal) << "round " << round;
+        const Runs runs = RunAll(system, 0, random);
+        ExpectAllSame(runs, round);
         ASSERT_EQ(FullSystemSize(system.Tables(), system.settings),
                   static_cast<double>(runs.literal.full))
             << "round " << round;
@@ -51,8 +68,8 @@ TEST(GeneratorPropertyTest, LargeRandomSystemsGiveTheLiteralResultsAlsoWhenCance
     for (int round = 0; round < 30; ++round) {
         system.Randomize(random, 400000);
         const int cancelAt = round % 3 == 0 ? std::uniform_int_distribution<int>(1, 20)(random) : 0;
-        const Runs runs = RunBoth(system, cancelAt);
-        ASSERT_EQ(runs.fast, runs.literal) << "round " << round;
+        const Runs runs = RunAll(system, cancelAt, random);
+        ExpectAllSame(runs, round);
     }
 }
 
@@ -89,8 +106,8 @@ TEST(GeneratorPropertyTest, CountingWholeCombinationsKeepsEveryCounterAndPointEx
 
         const int cancelAt =
             round % 3 == 2 ? std::uniform_int_distribution<int>(1, 400)(random) : 0;
-        const Runs runs = RunBoth(system, cancelAt);
-        ASSERT_EQ(runs.fast, runs.literal) << "round " << round;
+        const Runs runs = RunAll(system, cancelAt, random);
+        ExpectAllSame(runs, round);
         if (runs.literal.finished && !system.settings.consecutive) {
             ASSERT_GT(runs.literal.accepted, 50000u) << "round " << round;
         }

@@ -156,7 +156,7 @@ bool LiteralGenerator::Column(int k) {
     counters.FullCount().add(1);
     if (counters.FullCount().value() % static_cast<std::uint64_t>(m_interval) == 0) {
         if (m_observer != nullptr) {
-            m_observer->ProcessEvents();
+            m_observer->AtProgressPoint();
         }
         if (m_tables.CancelRequested()) {
             return false;

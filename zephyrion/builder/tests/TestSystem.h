@@ -67,7 +67,7 @@ class RecordingObserver final : public GeneratorObserver {
     RecordingObserver(SharedTables& tables, int cancelAtPoint = 0)
         : m_tables(tables), m_cancelAt(cancelAtPoint) {}
 
-    void ProcessEvents() override {
+    void AtProgressPoint() override {
         if (++points == m_cancelAt) {
             m_tables.RequestCancel();
         }

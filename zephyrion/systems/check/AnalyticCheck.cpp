@@ -1,8 +1,13 @@
 #include "AnalyticCheck.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <cstddef>
+#include <limits>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace zeph {
@@ -149,15 +154,15 @@ struct PositionBits {
 
 class Walk {
   public:
-    Walk(const ColumnStore& columns, const AnalyticCheck::Request& request)
+    Walk(std::span<const SystemColumn> columns, const AnalyticCheck::Request& request)
         : m_length(request.length), m_matches(request.matches), m_k(request.hits),
-          m_planes(request.length + 1), m_columns(columns.Count()) {
+          m_planes(request.length + 1), m_columns(static_cast<int>(columns.size())) {
         const auto count = static_cast<std::size_t>(m_columns);
         m_words = (count + WordBits - 1) / WordBits;
         m_words = (m_words + Block - 1) / Block * Block;
         m_byPosition.resize(static_cast<std::size_t>(m_matches) + 1);
         for (int c = 0; c < m_columns; ++c) {
-            AddColumn(c, columns.Column(c));
+            AddColumn(c, columns[static_cast<std::size_t>(c)]);
         }
         m_any.assign(m_words, 0);
         m_zeros.assign(m_words, 0);
@@ -172,36 +177,43 @@ class Walk {
         }
     }
 
-    AnalyticCheck::Result Run(AnalyticCheck::Observer* observer) {
-        AnalyticCheck::Result result;
-        AnalyticCheck::Progress& progress = result.counts;
+    // Walks `count` sets from the set `chosen` (1-based elements 1..K, its hit sets not yet
+    // built), the first of them being set number `number` + 1 of the whole walk, into `tally`.
+    // At every progress point `atPoint(progress)` is called with the counts of the whole walk
+    // from `base` on; when it returns false the walk stops there and returns false. A count
+    // beyond the last set ends with the last set.
+    template <typename AtPoint>
+    bool Sets(std::vector<int>& chosen, std::uint64_t count, std::uint64_t number,
+              AnalyticCheck::Result& tally, const AnalyticCheck::Progress& base,
+              AtPoint&& atPoint) {
         const auto columns = static_cast<std::uint64_t>(m_columns);
-        std::uint64_t nextPoint = AnalyticCheck::ProgressInterval;
-
-        std::vector<int> chosen(static_cast<std::size_t>(m_k) + 1);
-        for (int i = 1; i <= m_k; ++i) {
-            chosen[static_cast<std::size_t>(i)] = i;
-        }
+        constexpr std::uint64_t interval = AnalyticCheck::ProgressInterval;
         Rebuild(1, chosen);
         std::int64_t counts[AnalyticCheck::HitCounts] = {};
-        for (;;) {
+        for (std::uint64_t done = 0; done < count; ++done) {
             LeafCounts(chosen[static_cast<std::size_t>(m_k)], counts);
-            ++progress.sets;
-            progress.pairs += columns;
+            ++tally.counts.sets;
+            tally.counts.pairs += columns;
             if (counts[m_length] == 0) {
-                ++progress.lost;
+                ++tally.counts.lost;
             }
             for (int h = 0; h < AnalyticCheck::HitCounts; ++h) {
                 const auto i = static_cast<std::size_t>(h);
-                result.smallest[i] = std::min(result.smallest[i], counts[h]);
-                result.largest[i] = std::max(result.largest[i], counts[h]);
+                tally.smallest[i] = std::min(tally.smallest[i], counts[h]);
+                tally.largest[i] = std::max(tally.largest[i], counts[h]);
             }
-            if (progress.pairs >= nextPoint ||
-                progress.sets % AnalyticCheck::ProgressInterval == 0) {
-                nextPoint = (progress.pairs / AnalyticCheck::ProgressInterval + 1) *
-                            AnalyticCheck::ProgressInterval;
-                if (observer != nullptr && !observer->Continue(progress)) {
-                    return result;
+            // A point comes with the set whose pairs reach the next multiple of the interval,
+            // and with every interval-th set. The interval is a power of two, so the remainder
+            // of the wrapping product is exact.
+            const std::uint64_t set = number + done + 1;
+            const std::uint64_t before = (set - 1) * columns % interval;
+            if (set % interval == 0 || columns >= interval || before + columns >= interval) {
+                AnalyticCheck::Progress progress;
+                progress.sets = base.sets + tally.counts.sets;
+                progress.pairs = base.pairs + tally.counts.pairs;
+                progress.lost = base.lost + tally.counts.lost;
+                if (!atPoint(progress)) {
+                    return false;
                 }
             }
             // The next set in lexicographic order; the prefix up to the element that moved
@@ -217,12 +229,11 @@ class Walk {
             for (int j = i + 1; j <= m_k; ++j) {
                 chosen[static_cast<std::size_t>(j)] = chosen[static_cast<std::size_t>(j - 1)] + 1;
             }
-            if (i < m_k) {
+            if (i < m_k && done + 1 < count) {
                 Rebuild(i, chosen);
             }
         }
-        result.finished = true;
-        return result;
+        return true;
     }
 
   private:
@@ -362,13 +373,212 @@ bool AnalyticCheck::Valid(const Request& request) {
            request.matches >= request.hits && request.matches <= MaxMatches;
 }
 
-AnalyticCheck::Result AnalyticCheck::Run(const ColumnStore& columns, const Request& request,
-                                         Observer* observer) {
+namespace {
+
+// C(n, j) for n = 0..N and j = 0..K, saturating at `Saturated`.
+class Binomials {
+  public:
+    static constexpr std::uint64_t Saturated = std::uint64_t{1} << 62;
+
+    Binomials(int n, int k) : m_k(k), m_table(static_cast<std::size_t>((n + 1) * (k + 1)), 0) {
+        for (int i = 0; i <= n; ++i) {
+            At(i, 0) = 1;
+            for (int j = 1; j <= std::min(i, k); ++j) {
+                At(i, j) = std::min(Saturated, At(i - 1, j - 1) + (j <= i - 1 ? At(i - 1, j) : 0));
+            }
+        }
+    }
+    std::uint64_t operator()(int n, int j) const {
+        return n < 0 || j < 0 || j > m_k ? 0 : m_table[Index(n, j)];
+    }
+
+  private:
+    std::size_t Index(int n, int j) const { return static_cast<std::size_t>(n * (m_k + 1) + j); }
+    std::uint64_t& At(int n, int j) { return m_table[Index(n, j)]; }
+
+    int m_k;
+    std::vector<std::uint64_t> m_table;
+};
+
+// The set of rank `rank` (0-based) in lexicographic order, into chosen[1..K].
+void Unrank(const Binomials& binomials, int n, int k, std::uint64_t rank,
+            std::vector<int>& chosen) {
+    int x = 1;
+    for (int i = 1; i <= k; ++i) {
+        while (binomials(n - x, k - i) <= rank) {
+            rank -= binomials(n - x, k - i);
+            ++x;
+        }
+        chosen[static_cast<std::size_t>(i)] = x++;
+    }
+}
+
+void MergeRanges(AnalyticCheck::Result& into, const AnalyticCheck::Result& range) {
+    for (std::size_t h = 0; h < into.smallest.size(); ++h) {
+        into.smallest[h] = std::min(into.smallest[h], range.smallest[h]);
+        into.largest[h] = std::max(into.largest[h], range.largest[h]);
+    }
+}
+
+AnalyticCheck::Result RunOneThread(std::span<const SystemColumn> columns,
+                                   const AnalyticCheck::Request& request,
+                                   AnalyticCheck::Observer* observer) {
+    Walk walk(columns, request);
+    AnalyticCheck::Result result;
+    std::vector<int> chosen(static_cast<std::size_t>(request.hits) + 1);
+    for (int i = 1; i <= request.hits; ++i) {
+        chosen[static_cast<std::size_t>(i)] = i;
+    }
+    result.finished = walk.Sets(chosen, std::numeric_limits<std::uint64_t>::max(), 0, result, {},
+                                [&](const AnalyticCheck::Progress& progress) {
+                                    return observer == nullptr || observer->Continue(progress);
+                                });
+    return result;
+}
+
+// Sets per range: about a 32nd of the walk per thread, and few enough that a range holds some
+// tens of millions of column examinations, so that stopping never waits long.
+std::uint64_t RangeSets(std::uint64_t sets, int columns, int threads) {
+    constexpr std::uint64_t RangePairs = std::uint64_t{1} << 25;
+    const std::uint64_t byPairs =
+        std::max<std::uint64_t>(1, RangePairs / static_cast<std::uint64_t>(std::max(columns, 1)));
+    const std::uint64_t byShare = sets / (32 * static_cast<std::uint64_t>(threads));
+    return std::max<std::uint64_t>(1, std::min(byPairs, byShare));
+}
+
+AnalyticCheck::Result RunThreads(std::span<const SystemColumn> columns,
+                                 const AnalyticCheck::Request& request,
+                                 AnalyticCheck::Observer* observer, int threads,
+                                 const Binomials& binomials, std::uint64_t sets) {
+    const int n = request.matches;
+    const int k = request.hits;
+    const std::uint64_t perRange = RangeSets(sets, static_cast<int>(columns.size()), threads);
+    const std::uint64_t ranges = (sets + perRange - 1) / perRange;
+
+    // A ring of ranges in flight: a worker walks the next range into its slot, with the counts
+    // at each progress point inside it; this thread takes the slots in order.
+    struct Slot {
+        AnalyticCheck::Result tally;
+        std::vector<AnalyticCheck::Progress> points; // counts within the range
+        bool ready = false;
+    };
+    const std::size_t window = static_cast<std::size_t>(threads) * 8;
+    std::vector<Slot> slots(window);
+    std::mutex mutex;
+    std::condition_variable roomForWork;
+    std::condition_variable rangeReady;
+    std::uint64_t handedOut = 0;
+    std::uint64_t merged = 0;
+    std::atomic<bool> stop{false};
+
+    // A worker walks into a tally of its own and swaps it into the slot when done, so that no
+    // two threads ever write to neighbouring memory.
+    const auto work = [&] {
+        Walk walk(columns, request);
+        std::vector<int> chosen(static_cast<std::size_t>(k) + 1);
+        Slot own;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            roomForWork.wait(lock, [&] {
+                return stop.load() || handedOut == ranges || handedOut < merged + window;
+            });
+            if (stop.load() || handedOut == ranges) {
+                return;
+            }
+            const std::uint64_t range = handedOut++;
+            Slot& slot = slots[range % window];
+            lock.unlock();
+            const std::uint64_t first = range * perRange;
+            own.tally = AnalyticCheck::Result();
+            own.points.clear();
+            Unrank(binomials, n, k, first, chosen);
+            walk.Sets(chosen, std::min(perRange, sets - first), first, own.tally, {},
+                      [&](const AnalyticCheck::Progress& progress) {
+                          own.points.push_back(progress);
+                          return !stop.load(std::memory_order_relaxed);
+                      });
+            lock.lock();
+            std::swap(slot.tally, own.tally);
+            std::swap(slot.points, own.points);
+            slot.ready = true;
+            if (range == merged) {
+                rangeReady.notify_one();
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back(work);
+    }
+
+    AnalyticCheck::Result result;
+    result.finished = true;
+    for (std::uint64_t range = 0; range < ranges && result.finished; ++range) {
+        Slot* slot = nullptr;
+        {
+            std::unique_lock lock(mutex);
+            rangeReady.wait(lock, [&] { return slots[range % window].ready; });
+            slot = &slots[range % window];
+        }
+        for (const AnalyticCheck::Progress& inRange : slot->points) {
+            AnalyticCheck::Progress progress = result.counts;
+            progress.sets += inRange.sets;
+            progress.pairs += inRange.pairs;
+            progress.lost += inRange.lost;
+            if (observer != nullptr && !observer->Continue(progress)) {
+                // Stopped inside the range: its sets up to the point, walked here.
+                const std::uint64_t first = range * perRange;
+                std::vector<int> chosen(static_cast<std::size_t>(k) + 1);
+                Unrank(binomials, n, k, first, chosen);
+                AnalyticCheck::Result part;
+                Walk(columns, request)
+                    .Sets(chosen, inRange.sets, first, part, {},
+                          [](const AnalyticCheck::Progress&) { return true; });
+                MergeRanges(result, part);
+                result.counts = progress;
+                result.finished = false;
+                break;
+            }
+        }
+        if (result.finished) {
+            MergeRanges(result, slot->tally);
+            result.counts.sets += slot->tally.counts.sets;
+            result.counts.pairs += slot->tally.counts.pairs;
+            result.counts.lost += slot->tally.counts.lost;
+        }
+        {
+            const std::lock_guard lock(mutex);
+            slot->ready = false;
+            merged = range + 1;
+            if (!result.finished) {
+                stop.store(true);
+            }
+        }
+        roomForWork.notify_all();
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    return result;
+}
+
+} // namespace
+
+AnalyticCheck::Result AnalyticCheck::Run(std::span<const SystemColumn> columns,
+                                         const Request& request, Observer* observer, int threads) {
     if (!Valid(request)) {
         return Result();
     }
-    Walk walk(columns, request);
-    return walk.Run(observer);
+    if (threads == 0) {
+        threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    }
+    // A walk of more than 2^62 sets would never end anyway: it stays on one thread.
+    const Binomials binomials(request.matches, request.hits);
+    const std::uint64_t sets = binomials(request.matches, request.hits);
+    if (threads <= 1 || sets >= Binomials::Saturated) {
+        return RunOneThread(columns, request, observer);
+    }
+    return RunThreads(columns, request, observer, threads, binomials, sets);
 }
 
 } // namespace zeph

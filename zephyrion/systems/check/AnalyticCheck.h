@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace zeph {
 
@@ -20,6 +21,12 @@ namespace zeph {
 // chosen prefix of a set, the columns by their hits so far (one bit set per hit count). A
 // set then costs one AND and population count per word and hit count, and a new prefix one
 // shift of the hit sets. The results are exactly those of comparing every pair.
+//
+// With several threads the sets are cut, by their rank in that order, into ranges that
+// workers walk in parallel; the calling thread takes the ranges in order, calls the observer at
+// the same progress points with the same counts as one thread would, and, when it stops there,
+// walks the rest of the stopped range's sets itself, so that a cancelled result is the same as
+// well.
 class AnalyticCheck {
   public:
     static constexpr int MaxLength = 10;
@@ -63,9 +70,14 @@ class AnalyticCheck {
     // 1 <= L <= 10, L <= K <= N <= 666.
     static bool Valid(const Request& request);
 
-    // Reads the store once at the start; the run never looks at it again.
+    // Reads the columns once at the start; the run never looks at them again. `threads`: 0 =
+    // one per core. The observer is called on the calling thread.
+    static Result Run(std::span<const SystemColumn> columns, const Request& request,
+                      Observer* observer = nullptr, int threads = 0);
     static Result Run(const ColumnStore& columns, const Request& request,
-                      Observer* observer = nullptr);
+                      Observer* observer = nullptr, int threads = 0) {
+        return Run(columns.used(), request, observer, threads);
+    }
 };
 
 } // namespace zeph

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <random>
 #include <vector>
@@ -163,6 +164,52 @@ TEST(AnalyticCheckProperty, MatchesThePairByPairLoopOnRandomSystems) {
                      std::to_string(length) + " columns " + std::to_string(count));
         ExpectSame(AnalyticCheck::Run(*store, request),
                    testing::LiteralAnalyticCheck(*store, request));
+    }
+}
+
+// Records the progress points and stops at the given one (0: never).
+class RecordPoints final : public AnalyticCheck::Observer {
+  public:
+    explicit RecordPoints(std::size_t stopAt) : m_stopAt(stopAt) {}
+    bool Continue(const AnalyticCheck::Progress& progress) override {
+        points.push_back({progress.pairs, progress.sets, progress.lost});
+        return points.size() != m_stopAt;
+    }
+    std::vector<std::array<std::uint64_t, 3>> points;
+
+  private:
+    std::size_t m_stopAt;
+};
+
+// Several threads against one, on systems large enough for many ranges and points: the same
+// results, the same progress points, and the same counts and ranges when stopped at a point.
+TEST(AnalyticCheckProperty, EveryThreadCountGivesTheResultsAndPointsOfOne) {
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 16; ++trial) {
+        const int n = std::uniform_int_distribution<int>(6, 16)(random);
+        const int length = std::uniform_int_distribution<int>(1, std::min(n, 6))(random);
+        const int k = std::uniform_int_distribution<int>(length, n)(random);
+        std::vector<std::vector<int>> columns(
+            std::uniform_int_distribution<std::size_t>(0, 4000)(random));
+        for (std::vector<int>& column : columns) {
+            for (int i = 0; i < length; ++i) {
+                column.push_back(std::uniform_int_distribution<int>(1, n)(random));
+            }
+        }
+        const auto store = Store(columns);
+        const AnalyticCheck::Request request{length, n, k};
+        const std::size_t stopAt =
+            trial % 2 == 0 ? 0 : std::uniform_int_distribution<std::size_t>(1, 40)(random);
+        SCOPED_TRACE("N " + std::to_string(n) + " K " + std::to_string(k) + " L " +
+                     std::to_string(length) + " columns " + std::to_string(columns.size()) +
+                     " stop at " + std::to_string(stopAt));
+        RecordPoints one(stopAt);
+        const AnalyticCheck::Result expected = AnalyticCheck::Run(*store, request, &one, 1);
+        for (const int threads : {2, 3, 7}) {
+            RecordPoints several(stopAt);
+            ExpectSame(AnalyticCheck::Run(*store, request, &several, threads), expected);
+            EXPECT_EQ(several.points, one.points) << threads << " threads";
+        }
     }
 }
 
