@@ -174,7 +174,9 @@ class MainWindowGeneratorTest : public QObject {
 
     void cancelStopsALongRunWithTheLabelsOfThePointBefore() {
         MarkMatches(16, 3);
-        SetSizes({7, 8}); // about 110 million columns
+        // About 810 million columns: many seconds even on every core of a fast machine, so the
+        // cancel below always comes during the run.
+        SetSizes({7, 8, 9, 10});
         // A group of 40 contras on "1" of the first match keeps every column in the column loop
         // and brings a progress point every 256 columns.
         ContraGroup& group = m_window->Tables().ContraTable().Group(0);
