@@ -78,21 +78,6 @@ std::string KeyOf(const SourceMatch& m) {
     return Key(championship.raw(), m.day, home.raw(), away.raw());
 }
 
-bool KickOffOrder(const SourceMatch& a, const SourceMatch& b) {
-    if (a.day != b.day) {
-        return a.day < b.day;
-    }
-    if (a.time != b.time) {
-        return a.time < b.time;
-    }
-    const int ca = Championships::IndexOf(*a.championship);
-    const int cb = Championships::IndexOf(*b.championship);
-    if (ca != cb) {
-        return ca < cb;
-    }
-    return a.sequence < b.sequence;
-}
-
 const ChampionshipInfo* ChampionshipOfKey(std::string_view key) {
     for (const ChampionshipInfo& c : Championships::All()) {
         if (c.key == key) {

@@ -29,23 +29,6 @@ namespace {
 
 constexpr std::size_t MaxFileSize = 256u << 20;
 
-// Kick-off order: day and time, then the order of the championship list, then the order of
-// reading.
-bool KickOffOrder(const SourceMatch& a, const SourceMatch& b) {
-    if (a.day != b.day) {
-        return a.day < b.day;
-    }
-    if (a.time != b.time) {
-        return a.time < b.time;
-    }
-    const int ca = Championships::IndexOf(*a.championship);
-    const int cb = Championships::IndexOf(*b.championship);
-    if (ca != cb) {
-        return ca < cb;
-    }
-    return a.sequence < b.sequence;
-}
-
 template <typename Keep> std::size_t KeepOnly(std::vector<SourceMatch>& matches, Keep keep) {
     const auto end = std::stable_partition(matches.begin(), matches.end(), keep);
     const auto dropped = static_cast<std::size_t>(matches.end() - end);

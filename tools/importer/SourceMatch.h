@@ -32,4 +32,8 @@ struct SourceMatch {
     double moment() const { return day + time; }
 };
 
+// Kick-off order: day and time, then the order of the championship list, then the order of
+// reading. The import and the update give codes in this order.
+bool KickOffOrder(const SourceMatch& a, const SourceMatch& b);
+
 } // namespace zeph

@@ -22,22 +22,6 @@ namespace fs = std::filesystem;
 
 const std::string CsvDir = ZEPHYRION_DEMO_CSV_DIR;
 
-std::string Season(const char* division) {
-    return week::ReadText(CsvDir + "/" + division + "/2022-23.csv");
-}
-
-// Every file under a folder with its bytes.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            files[fs::relative(entry.path(), folder).string()] =
-                week::ReadText(entry.path().string());
-        }
-    }
-    return files;
-}
-
 std::vector<MatchRecord> Records(const std::string& bytes) {
     std::vector<MatchRecord> records(bytes.size() / sizeof(MatchRecord));
     std::memcpy(records.data(), bytes.data(), records.size() * sizeof(MatchRecord));
@@ -55,8 +39,8 @@ class UpdateFolder : public ::testing::Test {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         Importer importer(Importer::Options{m_folder.string(), ParseDate("01/04/2023"), false});
-        ASSERT_TRUE(importer.ReadBytes("E0.csv", Season("E0")));
-        ASSERT_TRUE(importer.ReadBytes("G1.csv", Season("G1")));
+        ASSERT_TRUE(importer.ReadBytes("E0.csv", week::Season("E0")));
+        ASSERT_TRUE(importer.ReadBytes("G1.csv", week::Season("G1")));
         ASSERT_TRUE(importer.Build());
         ASSERT_TRUE(importer.Write());
         std::ofstream(m_folder / "my-system.plu", std::ios::binary) << "the player's system";
@@ -69,7 +53,7 @@ class UpdateFolder : public ::testing::Test {
         FolderUpdate update(FolderUpdate::Options{m_folder.string(), std::nullopt});
         bool ok = true;
         for (const char* division : {"E0", "G1"}) {
-            const std::string season = Season(division);
+            const std::string season = week::Season(division);
             ok = ok &&
                  update.AddSource(std::string(division) + ".csv", week::PublishedOn(season, day));
             ok = ok && update.AddSource(std::string("fixtures-") + division + ".csv",
@@ -109,7 +93,7 @@ void ExpectCoupon(const std::vector<MatchRecord>& records, std::string_view week
 }
 
 TEST_F(UpdateFolder, TwoWeeksOfTheCycleKeepEveryOldMatchAndFillItsResult) {
-    const auto before = Snapshot(m_folder);
+    const auto before = week::Snapshot(m_folder);
     const std::vector<MatchRecord> week1 = Database();
     ExpectCoupon(week1, "28/03/2023");
 
@@ -167,7 +151,7 @@ TEST_F(UpdateFolder, TwoWeeksOfTheCycleKeepEveryOldMatchAndFillItsResult) {
     EXPECT_EQ(report.resultsFilled, week2.size() - week1.size());
 
     // Nothing but the database, the championship list and the statistics files changed.
-    const auto after = Snapshot(m_folder);
+    const auto after = week::Snapshot(m_folder);
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [name, bytes] : before) {
         const bool rebuilt =
@@ -210,7 +194,7 @@ TEST_F(UpdateFolder, ANewMatchOfTheCouponWeekTakesACodeTheWeekDoesNotHold) {
 }
 
 TEST_F(UpdateFolder, ARefusedSourceOrUpdateLeavesTheFolderByteForByte) {
-    const std::string e0 = Season("E0");
+    const std::string e0 = week::Season("E0");
     const std::string published = week::PublishedOn(e0, "03/04/2023");
     const std::string fixtures = week::FixturesOf(e0, "04/04/2023", "10/04/2023");
     struct Case {
@@ -231,7 +215,7 @@ TEST_F(UpdateFolder, ARefusedSourceOrUpdateLeavesTheFolderByteForByte) {
          ParseDate("10/03/2023"),
          "πριν από τα αποτελέσματα"},
     };
-    const auto before = Snapshot(m_folder);
+    const auto before = week::Snapshot(m_folder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FolderUpdate update(FolderUpdate::Options{m_folder.string(), c.coupon});
@@ -244,7 +228,7 @@ TEST_F(UpdateFolder, ARefusedSourceOrUpdateLeavesTheFolderByteForByte) {
         ASSERT_FALSE(update.report().messages.empty());
         const std::string& message = update.report().messages.back();
         EXPECT_NE(message.find(c.why), std::string::npos) << message;
-        EXPECT_EQ(Snapshot(m_folder), before);
+        EXPECT_EQ(week::Snapshot(m_folder), before);
     }
 
     // A file that cannot be staged: nothing is replaced, nothing is left behind.
@@ -256,12 +240,12 @@ TEST_F(UpdateFolder, ARefusedSourceOrUpdateLeavesTheFolderByteForByte) {
     ASSERT_TRUE(update.Build());
     EXPECT_FALSE(update.Write());
     fs::remove(m_folder / (std::string("krathnow.txt") + StagedFolderWrite::StagedSuffix));
-    EXPECT_EQ(Snapshot(m_folder), before);
+    EXPECT_EQ(week::Snapshot(m_folder), before);
 
     // A cancel before the files are replaced.
     std::atomic<bool> cancel{true};
     EXPECT_FALSE(update.Write(&cancel));
-    EXPECT_EQ(Snapshot(m_folder), before);
+    EXPECT_EQ(week::Snapshot(m_folder), before);
 }
 
 TEST(SeasonFile, HoldsExactlyTheSeasonsClubs) {

@@ -5,7 +5,9 @@
 // (the same rows without their scores).
 #include "Date.h"
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,6 +20,23 @@ inline std::string ReadText(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+// The 2022-23 season file of a division of data/football-csv.
+inline std::string Season(const char* division) {
+    return ReadText(std::string(ZEPHYRION_DEMO_CSV_DIR) + "/" + division + "/2022-23.csv");
+}
+
+// Every file under a folder with its bytes.
+inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[std::filesystem::relative(entry.path(), folder).string()] =
+                ReadText(entry.path().string());
+        }
+    }
+    return files;
 }
 
 // Splits a line of the file into its fields.

@@ -28,23 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TestHttpServer;
 
-const std::string CsvDir = ZEPHYRION_DEMO_CSV_DIR;
-
-std::string Season(const char* division) {
-    return week::ReadText(CsvDir + "/" + division + "/2022-23.csv");
-}
-
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            files[fs::relative(entry.path(), folder).string()] =
-                week::ReadText(entry.path().string());
-        }
-    }
-    return files;
-}
-
 struct Outcome {
     bool ok = false;
     QString summary;
@@ -70,12 +53,12 @@ class UpdateJobTest : public ::testing::Test {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         Importer importer(Importer::Options{m_folder.string(), ParseDate("01/04/2023"), false});
-        ASSERT_TRUE(importer.ReadBytes("E0.csv", Season("E0")));
-        ASSERT_TRUE(importer.ReadBytes("G1.csv", Season("G1")));
+        ASSERT_TRUE(importer.ReadBytes("E0.csv", week::Season("E0")));
+        ASSERT_TRUE(importer.ReadBytes("G1.csv", week::Season("G1")));
         ASSERT_TRUE(importer.Build());
         ASSERT_TRUE(importer.Write());
         for (const char* division : {"E0", "G1"}) {
-            const std::string season = Season(division);
+            const std::string season = week::Season(division);
             m_server.Serve(QByteArray("/") + division + ".csv",
                            {200,
                             "text/csv",
@@ -216,7 +199,8 @@ TEST_F(UpdateJobTest, TheWeeksSystemIsCheckedAgainstTheResultsThatCameIn) {
 }
 
 TEST_F(UpdateJobTest, AFailedDownloadLeavesTheFolderByteForByte) {
-    const QByteArray e0 = QByteArray::fromStdString(week::PublishedOn(Season("E0"), "03/04/2023"));
+    const QByteArray e0 =
+        QByteArray::fromStdString(week::PublishedOn(week::Season("E0"), "03/04/2023"));
     m_server.Serve("/dropped.csv", {200, "text/csv", e0, TestHttpServer::Mode::DropHalf, {}});
     m_server.Serve(
         "/page.csv",
@@ -235,7 +219,7 @@ TEST_F(UpdateJobTest, AFailedDownloadLeavesTheFolderByteForByte) {
         {"/page.csv", "HTML", 30000},          {"/disguised.csv", "HTML", 30000},
         {"/silent.csv", "δεν απάντησε", 1000},
     };
-    const auto before = Snapshot(m_folder);
+    const auto before = week::Snapshot(m_folder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         QStringList sources = GoodSources();
@@ -246,7 +230,7 @@ TEST_F(UpdateJobTest, AFailedDownloadLeavesTheFolderByteForByte) {
             << outcome.message.toStdString();
         EXPECT_TRUE(outcome.message.contains(QString::fromUtf8(c.why)))
             << outcome.message.toStdString();
-        EXPECT_EQ(Snapshot(m_folder), before);
+        EXPECT_EQ(week::Snapshot(m_folder), before);
     }
 }
 
@@ -254,16 +238,16 @@ TEST_F(UpdateJobTest, ACancelLeavesTheFolderByteForByte) {
     m_server.Serve("/silent.csv",
                    {200,
                     "text/csv",
-                    QByteArray::fromStdString(week::PublishedOn(Season("E0"), "03/04/2023")),
+                    QByteArray::fromStdString(week::PublishedOn(week::Season("E0"), "03/04/2023")),
                     TestHttpServer::Mode::Stall,
                     {}});
-    const auto before = Snapshot(m_folder);
+    const auto before = week::Snapshot(m_folder);
     QStringList sources = GoodSources();
     sources.insert(1, m_server.Url("/silent.csv"));
     const Outcome outcome = Run(sources, 30000, true);
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("Ακυρώθηκε")));
-    EXPECT_EQ(Snapshot(m_folder), before);
+    EXPECT_EQ(week::Snapshot(m_folder), before);
 }
 
 } // namespace
