@@ -24,7 +24,7 @@ class GreekQtTranslationTest : public QObject {
     // Every text of the dialog's buttons and labels, after it was shown.
     static QStringList TextsOf(QDialog& dialog) {
         dialog.show();
-        QApplication::processEvents(); // test code: lets the dialog build its widgets
+        QTest::qWait(20); // lets the dialog build its widgets
         QStringList texts;
         for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
             texts << button->text().remove('&');

@@ -135,7 +135,6 @@ void MainWindow::HtmlFormatClick() {
     m_tables->SelectedMatches().Rebuild(m_coupon->CouponTable(), m_tables->SelectionMatrix());
     m_tables->SetGridMode(GridMode::Contra);
     ShowContraGrid();
-    QApplication::processEvents();
     report.TakeContras(m_grid, m_tables->ContraTable());
 
     SystemReportFigures figures;
