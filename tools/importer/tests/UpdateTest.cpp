@@ -5,6 +5,7 @@
 #include "Importer.h"
 #include "StagedFolderWrite.h"
 #include "StatsFile.h"
+#include "WeekFolder.h"
 #include "WeekSources.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +39,7 @@ class UpdateFolder : public ::testing::Test {
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
-        Importer importer(Importer::Options{m_folder.string(), ParseDate("01/04/2023"), false});
-        ASSERT_TRUE(importer.ReadBytes("E0.csv", week::Season("E0")));
-        ASSERT_TRUE(importer.ReadBytes("G1.csv", week::Season("G1")));
-        ASSERT_TRUE(importer.Build());
-        ASSERT_TRUE(importer.Write());
+        ASSERT_NO_FATAL_FAILURE(week::ImportCouponWeekFolder(m_folder));
         std::ofstream(m_folder / "my-system.plu", std::ios::binary) << "the player's system";
     }
     void TearDown() override { fs::remove_all(m_folder); }

@@ -12,6 +12,7 @@
 #include "SystemLimits.h"
 #include "SystemParts.h"
 #include "TestHttpServer.h"
+#include "WeekFolder.h"
 #include "WeekSources.h"
 
 #include <QCoreApplication>
@@ -52,11 +53,7 @@ class UpdateJobTest : public ::testing::Test {
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
-        Importer importer(Importer::Options{m_folder.string(), ParseDate("01/04/2023"), false});
-        ASSERT_TRUE(importer.ReadBytes("E0.csv", week::Season("E0")));
-        ASSERT_TRUE(importer.ReadBytes("G1.csv", week::Season("G1")));
-        ASSERT_TRUE(importer.Build());
-        ASSERT_TRUE(importer.Write());
+        ASSERT_NO_FATAL_FAILURE(week::ImportCouponWeekFolder(m_folder));
         for (const char* division : {"E0", "G1"}) {
             const std::string season = week::Season(division);
             m_server.Serve(QByteArray("/") + division + ".csv",
